@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/Lazy.h"
+#include "platform/math/Math.h"
+
+namespace wyldra {
+
+struct Vertex {
+  Vec3 position{0};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0};
+  Color color{1, 1, 1, 1};
+  std::array<uint8_t, 4> bones{};
+  Vec4 weights{1, 0, 0, 0};  // Sum to 1.
+  float glow = 0;            // 0 to 1; at 1 shading leaves the colour alone (eye highlights, lamps).
+  float outline = 1;         // 0 to 1; the share of the material's outline width.
+};
+
+// Triangles are clockwise seen from outside: cross(b - a, c - a) points out.
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+struct BoundingSphere {
+  Vec3 center{0};
+  float radius = 0;
+};
+
+// A shared shape, built when it is first drawn.
+class Mesh {
+ public:
+  explicit Mesh(std::function<MeshData()> make);
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  const MeshData& Data() const { return data.Get(); }
+  const BoundingSphere& Bounds() const { return bounds.Get(); }
+
+ private:
+  Lazy<MeshData> data;
+  Lazy<BoundingSphere> bounds;
+};
+using MeshRef = std::shared_ptr<const Mesh>;
+
+inline MeshRef MakeMesh(std::function<MeshData()> make) { return std::make_shared<Mesh>(std::move(make)); }
+
+}  // namespace wyldra
