@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Event.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Text.h"
+
+namespace wyldra {
+
+/// One line of editable text. A line longer than the label scrolls inside it.
+class InputField : public Control {
+ public:
+  /// UTF-8. May be assigned at any time.
+  std::string text;
+  /// A child that gives the text its rectangle, font, size and colour; the field writes and draws it.
+  Ref<Text> label;
+  /// Optional; shown only while the text is empty.
+  Ref<Text> placeholder;
+  /// A read-only field takes no focus, and loses it if it has it.
+  bool readOnly = false;
+  /// Shows a dot for each character.
+  bool masked = false;
+  bool selectAllOnFocus = false;
+  /// The most characters that the player can enter.
+  int characterLimit = 256;
+  Color selectionColor{0.25f, 0.65f, 0.96f, 0.4f};
+  /// Raised by the player's edits only.
+  Event<const std::string&> onValueChanged;
+  /// The field lost the focus: by Enter, Escape, a touch elsewhere, or going out of sight.
+  Event<const std::string&> onEndEdit;
+
+  void Focus();
+  /// Gives up the focus, if it has it.
+  void EndEdit();
+  bool IsFocused() const;
+  void SelectAll();
+  /// Puts text at the caret, in place of the selection, as typing or pasting does.
+  void Insert(std::string_view typed);
+  /// Applies this frame's keys and typed text; the toolkit calls it on the focused field.
+  void ReadKeyboard();
+
+  void Arrange() override;
+  void OnTap(Vec2 point) override;
+  void OnDisable() override { EndEdit(); }
+  /// Draws the label's line with the selection and the caret; the toolkit calls it in the label's place.
+  void DrawLine(Painter& painter);
+
+ private:
+  void MoveCaret(int position);
+  void Erase(int direction);
+
+  // Counted in characters. The selection lies between the two.
+  int caret_ = 0;
+  int selectionStart_ = 0;
+  float scroll_ = 0;
+  float blinkSeconds_ = 0;
+};
+
+}  // namespace wyldra

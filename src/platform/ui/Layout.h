@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/ui/Alignment.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widget.h"
+
+namespace wyldra {
+
+struct Padding {
+  float left = 0;
+  float right = 0;
+  float top = 0;
+  float bottom = 0;
+
+  static constexpr Padding All(float width) { return {width, width, width, width}; }
+  bool operator==(const Padding&) const = default;
+};
+
+enum class Axis { Horizontal, Vertical };
+
+/// Base of the widgets that place their object's active children, taking over their anchors and positions.
+/// Children are placed again only when something has changed.
+class Layout : public Widget {
+ public:
+  Padding padding;
+  Alignment alignment = Alignment::Top;
+  /// Sizes the object to its children along the direction in which they run on, as a scroll list's content
+  /// needs. Its anchors must not stretch in that direction.
+  bool fitContent = false;
+
+  void Arrange() final;
+  /// The children that may show within `min`..`max`, in the object's units from its bottom left corner.
+  std::span<const Ref<RectTransform>> ChildrenWithin(Vec2 min, Vec2 max);
+
+ protected:
+  /// Everything but the children that their places depend on.
+  using Settings = std::array<float, 6>;
+
+  virtual Settings CurrentSettings() const = 0;
+  virtual Axis RunAxis() const = 0;
+  /// Sizes the children for `room` and returns each one's top left corner, y down, from the first's.
+  virtual std::vector<Vec2> Measure(std::span<const Ref<RectTransform>> children, Vec2 room) = 0;
+
+ private:
+  struct Inputs {
+    Settings settings{};
+    Padding padding;
+    Alignment alignment{};
+    bool fitContent = false;
+    Vec2 size{-1, -1};
+    std::uint64_t childrenRevision = 0;
+
+    bool operator==(const Inputs&) const = default;
+  };
+
+  Inputs CurrentInputs();
+  bool ShownChildResized();
+  void PlaceChildren();
+
+  Inputs placedWith_;
+  std::vector<Ref<RectTransform>> children_;
+  std::vector<Vec2> corners_;
+  std::vector<Vec2> sizes_;
+  std::size_t firstShown_ = 0;
+  std::size_t endShown_ = 0;
+};
+
+}  // namespace wyldra
