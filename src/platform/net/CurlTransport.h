@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/net/HttpTransport.h"
+
+namespace wyldra {
+
+/// The real network: http and https only, certificates verified, no time-out.
+class CurlTransport : public HttpTransport {
+ public:
+  /// A longer reply is a transport error.
+  static constexpr std::size_t kMaxReplyBytes = 8 << 20;
+
+  CurlTransport();
+  ~CurlTransport() override;
+
+  void Start(HttpExchange& exchange) override;
+  void Cancel(HttpExchange& exchange) override;
+  bool Poll(std::chrono::milliseconds patience) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace wyldra
