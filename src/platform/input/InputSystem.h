@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/input/Input.h"
+#include "platform/scene/System.h"
+
+namespace wyldra {
+
+/// Where the phone, real or simulated, hands in what it senses. Input reads it a frame at a time.
+class InputSystem : public System {
+ public:
+  void TouchDown(Vec2 position) { touchQueue.push_back({TouchPhase::Began, position}); }
+  void TouchMove(Vec2 position) { touchQueue.push_back({TouchPhase::Moved, position}); }
+  void TouchUp(Vec2 position) { touchQueue.push_back({TouchPhase::Ended, position}); }
+  void TurnWheel(float notches) { wheelQueue += notches; }
+  void Press(KeyPress press) { keyQueue.push_back(std::move(press)); }
+
+  Vec3 acceleration{0, -1, 0};
+  bool supportsGyroscope = true;
+  /// The sensor's frame is half a turn about z from the camera's; this is a phone held level.
+  Quat gyroAttitude{0, 0, 0, -1};
+  TrackingLoss trackingLoss = TrackingLoss::None;
+  bool internetReachable = true;
+
+  void BeginFrame() override;
+
+  struct {
+    std::optional<Touch> touch;
+    Vec2 pointer{0};
+    float wheel = 0;
+    std::vector<KeyPress> keys;
+  } frame;
+
+ private:
+  void AdvanceTouch();
+
+  std::deque<Touch> touchQueue;
+  std::vector<KeyPress> keyQueue;
+  float wheelQueue = 0;
+};
+
+}  // namespace wyldra
