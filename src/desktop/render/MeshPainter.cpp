@@ -1,0 +1,124 @@
+#include "desktop/render/MeshPainter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "desktop/render/MeshShaders.h"
+
+namespace wyldra {
+namespace {
+
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kGlowAndOutline };
+static_assert(offsetof(Vertex, outline) == offsetof(Vertex, glow) + sizeof(float));
+
+constexpr float kSmallestRamp = 0.001f;
+
+Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+// The light stands above the camera's left shoulder, so a pet is well lit from whichever side it is seen.
+Vec3 DirectionToLight(const Viewpoint& viewpoint) {
+  const Vec3 right = viewpoint.rotation * Vec3(1, 0, 0);
+  const Vec3 up(0, 1, 0);
+  return glm::normalize(-0.5f * right + 0.68f * up - 0.6f * glm::cross(right, up));
+}
+
+template <typename Point>
+void SetShapeAttributes() {
+  SetAttribute(kPosition, 3, sizeof(Point), offsetof(Point, position));
+  SetAttribute(kNormal, 3, sizeof(Point), offsetof(Point, normal));
+}
+
+// What a surface and its outline have in common.
+void SetPlacementAndHaze(Shader& shader, const MeshDraw& draw, const WorldView& view) {
+  shader.Set("uToClip", view.viewpoint.ViewProjection() * draw.transform);
+  const Sky unset;
+  const Sky& sky = view.sky ? *view.sky : unset;
+  const float perUnit = 1 / std::max(sky.hazeEnd - sky.hazeStart, kSmallestRamp);
+  const float strength = view.sky && draw.material->hazy ? sky.hazeStrength : 0;
+  shader.Set("uHaze", Vec4(Vec3(Channels(sky.horizon)), strength));
+  shader.Set("uHazeRamp", Vec4(perUnit, -sky.hazeStart * perUnit, 0, 0));
+}
+
+void DrawTriangles(const MeshDraw& draw) {
+  glDrawElements(GL_TRIANGLES, draw.mesh->Data().indices.size(), GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter(TextureStore& textures)
+    : textures(textures), shaders(kMeshVertexSource, kMeshFragmentSource, {"TEXTURED", "TOON"}) {}
+
+void MeshPainter::Draw(std::span<const MeshDraw> draws, const WorldView& view) {
+  for (const MeshDraw& draw : draws) {
+    const Material& material = *draw.material;
+    if (material.mainTexture && !textures.Bind(material.mainTexture)) continue;
+    BindGeometry(draw);
+    SetEnabled(GL_BLEND, draw.Blends());
+    // A solid that is fading still hides its own outline hull.
+    glDepthMask(!material.Blends());
+    const bool mirrored = glm::determinant(glm::mat3(draw.transform)) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    DrawSurface(draw, view);
+    if (material.outlineWidth > 0 && !material.Blends()) DrawOutline(draw, view);
+  }
+}
+
+void MeshPainter::BindGeometry(const MeshDraw& draw) {
+  const MeshData& data = draw.mesh->Data();
+  Copy* copy = meshes.Find(draw.mesh);
+  if (!copy) {
+    copy = &meshes.Add(draw.mesh);
+    glBindVertexArray(copy->layout);
+    FillBuffer(GL_ARRAY_BUFFER, copy->vertices, data.vertices, GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy->indices, data.indices, GL_STATIC_DRAW);
+    SetAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+    SetAttribute(kGlowAndOutline, 2, sizeof(Vertex), offsetof(Vertex, glow));
+  }
+  glBindVertexArray(copy->layout);
+  if (draw.bones.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, copy->vertices);
+    SetShapeAttributes<Vertex>();
+  } else {
+    // Skinning here serves the surface and the outline at once, and needs no shader of its own.
+    FillBuffer(GL_ARRAY_BUFFER, posedBuffer, data.Posed(draw.bones), GL_STREAM_DRAW);
+    SetShapeAttributes<PosedVertex>();
+  }
+}
+
+void MeshPainter::DrawSurface(const MeshDraw& draw, const WorldView& view) {
+  const Material& material = *draw.material;
+  const bool toon = material.shading == Shading::Toon;
+  Shader& shader = shaders.Use({material.mainTexture != nullptr, toon});
+  SetPlacementAndHaze(shader, draw, view);
+  shader.Set("uColor", Channels(material.color) * Channels(draw.tint));
+  shader.Set("uHull", Vec4(0));
+  const Vec3 light = toon && view.sky ? Vec3(Channels(view.sky->light)) : Vec3(1);
+  shader.Set("uKeep", Vec4(light * (1 - draw.flash.a), material.shading == Shading::Additive ? 0 : 1));
+  shader.Set("uAdd", glm::mix(Channels(material.emission), Channels(draw.flash), draw.flash.a));
+  if (toon) {
+    shader.Set("uToWorld", draw.transform);
+    shader.Set("uNormalToWorld", Mat4(glm::transpose(glm::inverse(glm::mat3(draw.transform)))));
+    shader.Set("uEye", Vec4(view.viewpoint.position, 1));
+    shader.Set("uToLight", Vec4(DirectionToLight(view.viewpoint), 0));
+    shader.Set("uFinish", Vec4(material.rim, std::max(material.softness, kSmallestRamp), material.gloss, 0));
+  }
+  SetEnabled(GL_CULL_FACE, !material.doubleSided);
+  glCullFace(GL_BACK);
+  DrawTriangles(draw);
+}
+
+// The inside of a swollen copy shows around the silhouette.
+void MeshPainter::DrawOutline(const MeshDraw& draw, const WorldView& view) {
+  Shader& shader = shaders.Use({false, false});
+  SetPlacementAndHaze(shader, draw, view);
+  shader.Set("uColor", Channels(draw.material->outlineColor) * Channels(draw.tint));
+  shader.Set("uHull", Vec4(draw.material->outlineWidth, 1, 0, 0));
+  shader.Set("uKeep", Vec4(1));
+  shader.Set("uAdd", Vec4(0));
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  DrawTriangles(draw);
+}
+
+}  // namespace wyldra

@@ -1,0 +1,67 @@
+#include "desktop/render/TextureStore.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace wyldra {
+namespace {
+
+Pixel Premultiplied(Pixel pixel) {
+  const auto scale = [&](uint8_t channel) -> uint8_t { return (channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX; };
+  return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+void UpdateMipmaps(const Texture& texture) {
+  if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Send(const Texture& texture, Texture::Rows rows) {
+  if (rows.bottom <= rows.top) return;
+  const Picture& picture = texture.Pixels();
+  std::vector<Pixel> pixels(static_cast<size_t>(rows.bottom - rows.top) * picture.width);
+  const Pixel* first = &picture.At(0, rows.top);
+  std::transform(first, first + pixels.size(), pixels.begin(), Premultiplied);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, picture.width, rows.bottom - rows.top, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.data());
+  UpdateMipmaps(texture);
+}
+
+}  // namespace
+
+bool TextureStore::Bind(const TextureRef& texture) {
+  Copy* copy = copies.Find(texture);
+  if (copy) {
+    glBindTexture(GL_TEXTURE_2D, copy->name);
+    if (copy->revision != texture->Revision()) Send(*texture, texture->TakeEditedRows(copy->revision));
+  } else {
+    if (texture->IsPortrait() || texture->Pixels().pixels.empty()) return false;
+    copy = &Allocate(texture);
+    Send(*texture, {0, texture->Pixels().height});
+  }
+  copy->revision = texture->Revision();
+  return true;
+}
+
+void TextureStore::StorePortrait(const TextureRef& texture, const Region& picture) {
+  const GlFramebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Allocate(texture).name, 0);
+  picture.CopyTo(Region{framebuffer, 0, 0, picture.width, picture.height}.Flipped());
+  UpdateMipmaps(*texture);
+}
+
+TextureStore::Copy& TextureStore::Allocate(const TextureRef& texture) {
+  const glm::uvec2 size(texture->Size());
+  const auto [mipmaps, repeat] = texture->sampling;
+  Copy& copy = copies.Add(texture);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(std::max(size.x, size.y)) : 1, GL_RGBA8, size.x, size.y);
+  // Blending two levels would double the cost of every pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return copy;
+}
+
+}  // namespace wyldra
