@@ -63,15 +63,16 @@ GlesRenderer::~GlesRenderer() = default;
 
 Rect GlesRenderer::Letterbox(int windowWidth, int windowHeight) {
   const Vec2 window(windowWidth, windowHeight);
-  const Vec2 size = glm::round(Screen::kSize * std::min(window.x / Screen::kWidth, window.y / Screen::kHeight));
+  const Vec2 size =
+      glm::round(Screen::kSize * std::min(window.x / Screen::kWidth, window.y / Screen::kHeight));
   const Vec2 corner = glm::floor((window - size) / 2.f);
-  return {corner.x, corner.y, size.x, size.y};
+  return {corner, corner + size};
 }
 
 void GlesRenderer::Draw(const DrawList& list) {
   const Rect box = Letterbox(windowSize.x, windowSize.y);
-  const glm::ivec2 corner(box.x, box.y);
-  const glm::ivec2 size(box.width, box.height);
+  const glm::ivec2 corner(box.min);
+  const glm::ivec2 size(box.Size());
   if (size.x <= 0 || size.y <= 0) return;
   const Region screen{0, corner.x, corner.y, size.x, size.y};
   if (size != windowSize) ClearToBorder(screen);

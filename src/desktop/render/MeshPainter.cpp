@@ -17,9 +17,8 @@ Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 // The light stands above the camera's left shoulder, so a pet is well lit from whichever side it is seen.
 Vec3 DirectionToLight(const Viewpoint& viewpoint) {
-  const Vec3 right = viewpoint.rotation * Vec3(1, 0, 0);
-  const Vec3 up(0, 1, 0);
-  return glm::normalize(-0.5f * right + 0.68f * up - 0.6f * glm::cross(right, up));
+  const Vec3 right = viewpoint.rotation * kRight;
+  return glm::normalize(-0.5f * right + 0.68f * kUp - 0.6f * glm::cross(right, kUp));
 }
 
 template <typename Point>
@@ -91,7 +90,7 @@ void MeshPainter::DrawSurface(const MeshDraw& draw, const WorldView& view) {
   const bool toon = material.shading == Shading::Toon;
   Shader& shader = shaders.Use({material.mainTexture != nullptr, toon});
   SetPlacementAndHaze(shader, draw, view);
-  shader.Set("uColor", Channels(material.color) * Channels(draw.tint));
+  shader.Set("uColor", Channels(material.color * draw.tint));
   shader.Set("uHull", Vec4(0));
   const Vec3 light = toon && view.sky ? Vec3(Channels(view.sky->light)) : Vec3(1);
   shader.Set("uKeep", Vec4(light * (1 - draw.flash.a), material.shading == Shading::Additive ? 0 : 1));
@@ -110,10 +109,12 @@ void MeshPainter::DrawSurface(const MeshDraw& draw, const WorldView& view) {
 
 // The inside of a swollen copy shows around the silhouette.
 void MeshPainter::DrawOutline(const MeshDraw& draw, const WorldView& view) {
-  Shader& shader = shaders.Use({false, false});
+  const Material& material = *draw.material;
+  const bool tinted = material.outlineTinted;
+  Shader& shader = shaders.Use({tinted && material.mainTexture, false});
   SetPlacementAndHaze(shader, draw, view);
-  shader.Set("uColor", Channels(draw.material->outlineColor) * Channels(draw.tint));
-  shader.Set("uHull", Vec4(draw.material->outlineWidth, 1, 0, 0));
+  shader.Set("uColor", Channels(material.outlineColor * (tinted ? material.color : Color{}) * draw.tint));
+  shader.Set("uHull", Vec4(material.outlineWidth, tinted ? 0 : 1, 0, 0));
   shader.Set("uKeep", Vec4(1));
   shader.Set("uAdd", Vec4(0));
   glEnable(GL_CULL_FACE);

@@ -6,8 +6,8 @@
 
 namespace wyldra {
 
-// Draws with no window and no display. Its context is made on first need, so a run that never draws pays nothing;
-// that first call throws std::runtime_error if the machine has no OpenGL ES 3.
+// Draws with no window and no display. Its context is made on first need, so a run that never draws pays
+// nothing; that first call throws std::runtime_error if the machine has no OpenGL ES 3.
 class OffscreenRenderer : public Renderer {
  public:
   // The size of its frames, in pixels.

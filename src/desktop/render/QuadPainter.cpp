@@ -52,19 +52,19 @@ Vec4 Premultiplied(Color color, bool additive) {
   return {color.r * color.a, color.g * color.a, color.b * color.a, additive ? 0 : color.a};
 }
 
-}  // namespace
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
-QuadPainter::Box QuadPainter::Box::Around(const Quad& quad) {
-  Box box{quad.corners[0], quad.corners[0]};
-  for (const Vec2 corner : quad.corners) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+Rect Around(const Quad& quad) {
+  Rect box{quad.corners[0], quad.corners[0]};
+  for (const Vec2 corner : quad.corners) box = Union(box, {corner, corner});
   return box;
 }
 
-bool QuadPainter::Box::Overlaps(const Box& other) const {
-  return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-}
+}  // namespace
 
-QuadPainter::Style QuadPainter::Style::Of(const Quad& quad, std::optional<Box> clip) {
+QuadPainter::Style QuadPainter::Style::Of(const Quad& quad, std::optional<Rect> clip) {
   const bool opaque =
       !quad.texture && !quad.additive && quad.color.a >= 1 && quad.bottomColor.value_or(quad.color).a >= 1;
   return {quad.texture, !opaque, quad.texture && quad.saturation != 1, clip};
@@ -97,17 +97,16 @@ void QuadPainter::DrawOnScreen(std::span<const Quad> quads, const Region& screen
 std::vector<QuadPainter::Batch> QuadPainter::BatchOnScreen(std::span<const Quad> quads) {
   std::vector<Batch> batches;
   for (const Quad& quad : quads) {
-    const Box box = Box::Around(quad);
-    std::optional<Box> clip;
-    if (quad.clip) clip = Box{quad.clip->Min(), quad.clip->Max()};
+    const Rect box = Around(quad);
     const bool clear = quad.color.a <= 0 && !quad.bottomColor;
-    if (clear || !box.Overlaps(clip.value_or(Box{Vec2(0), Screen::kSize}))) continue;
+    if (clear || !Overlap(box, quad.clip.value_or(Rect{Vec2(0), Screen::kSize}))) continue;
 
-    Style style = Style::Of(quad, clip);
+    Style style = Style::Of(quad, quad.clip);
     auto batch = batches.rbegin();
-    while (batch != batches.rend() && batch->style != style && !batch->bounds.Overlaps(box)) ++batch;
-    Batch& home = batch != batches.rend() && batch->style == style ? *batch : batches.emplace_back(style, box);
-    home.bounds = {glm::min(home.bounds.min, box.min), glm::max(home.bounds.max, box.max)};
+    while (batch != batches.rend() && batch->style != style && !Overlap(batch->bounds, box)) ++batch;
+    Batch& home =
+        batch != batches.rend() && batch->style == style ? *batch : batches.emplace_back(style, box);
+    home.bounds = Union(home.bounds, box);
     home.quads.push_back(&quad);
   }
   return batches;

@@ -24,27 +24,19 @@ class QuadPainter {
     Vec3 uvAndSaturation;
     Vec4 color;
   };
-  // A box in screen pixels.
-  struct Box {
-    Vec2 min, max;
-
-    static Box Around(const Quad& quad);
-    bool Overlaps(const Box& other) const;
-    bool operator==(const Box&) const = default;
-  };
   // What quads must share to be drawn in one call.
   struct Style {
     TextureRef texture;
     bool blends;
     bool fadesToGrey;
-    std::optional<Box> clip;
+    std::optional<Rect> clip;
 
-    static Style Of(const Quad& quad, std::optional<Box> clip);
+    static Style Of(const Quad& quad, std::optional<Rect> clip);
     bool operator==(const Style&) const = default;
   };
   struct Batch {
     Style style;
-    Box bounds;
+    Rect bounds;
     std::vector<const Quad*> quads{};
   };
 

@@ -24,7 +24,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-Shader::Shader(const std::string& vertexSource, const std::string& fragmentSource) : program(glCreateProgram()) {
+Shader::Shader(const std::string& vertexSource, const std::string& fragmentSource)
+    : program(glCreateProgram()) {
   Attach(program, GL_VERTEX_SHADER, vertexSource);
   Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(program);

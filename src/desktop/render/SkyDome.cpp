@@ -1,7 +1,6 @@
 #include "desktop/render/SkyDome.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace wyldra {
 namespace {
@@ -19,13 +18,13 @@ struct Ring {
 std::vector<Quad> SkyDome(const Sky& sky, const Viewpoint& viewpoint) {
   const std::array<Ring, 6> rings{{{-8, sky.ground},
                                    {0, sky.horizon},
-                                   {10, Lerp(sky.horizon, sky.zenith, 0.48f)},
-                                   {21, Lerp(sky.horizon, sky.zenith, 0.82f)},
+                                   {10, Mix(sky.horizon, sky.zenith, 0.48f)},
+                                   {21, Mix(sky.horizon, sky.zenith, 0.82f)},
                                    {35, sky.zenith},
                                    {90, sky.zenith}}};
   const auto point = [&](const Ring& ring, int segment) {
     const float elevation = glm::radians(ring.elevationDegrees);
-    const float heading = 2 * std::numbers::pi_v<float> * (segment % kSegments) / kSegments;
+    const float heading = 2 * kPi * (segment % kSegments) / kSegments;
     const float across = std::cos(elevation);
     const Vec3 direction(across * std::sin(heading), std::sin(elevation), across * std::cos(heading));
     return viewpoint.position + direction * (viewpoint.nearClip * kRadiusInNearClips);

@@ -7,7 +7,9 @@ namespace wyldra {
 namespace {
 
 Pixel Premultiplied(Pixel pixel) {
-  const auto scale = [&](uint8_t channel) -> uint8_t { return (channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX; };
+  const auto scale = [&](uint8_t channel) -> uint8_t {
+    return (channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX;
+  };
   return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
@@ -55,7 +57,8 @@ TextureStore::Copy& TextureStore::Allocate(const TextureRef& texture) {
   const auto [mipmaps, repeat] = texture->sampling;
   Copy& copy = copies.Add(texture);
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(std::max(size.x, size.y)) : 1, GL_RGBA8, size.x, size.y);
+  glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(std::max(size.x, size.y)) : 1, GL_RGBA8, size.x,
+                 size.y);
   // Blending two levels would double the cost of every pixel.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

@@ -23,6 +23,11 @@ struct Quad {
   std::optional<Rect> clip{};          // Screen quads only, in screen pixels.
   float saturation = 1;                // 0 draws the texture grey.
   bool additive = false;
+
+  // `right` and `up` reach from the centre to the middle of an edge.
+  static std::array<Vec3, 4> CornersAround(Vec3 center, Vec3 right, Vec3 up) {
+    return {center - right - up, center - right + up, center + right + up, center + right - up};
+  }
 };
 
 struct MeshDraw {

@@ -30,6 +30,7 @@ struct Material {
   float outlineWidth =
       0;  // In model units (0.018 suits a pet); draws the mesh twice, and wants smooth normals.
   Color outlineColor{0.23f, 0.16f, 0.30f, 1};
+  bool outlineTinted = false;  // Multiplies outlineColor by the colour of the surface beside it.
 
   bool Blends() const { return transparent || shading == Shading::Additive; }
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/Lazy.h"
@@ -22,10 +23,18 @@ struct Vertex {
   float outline = 1;         // 0 to 1; the share of the material's outline width.
 };
 
+struct PosedVertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
 // Triangles are clockwise seen from outside: cross(b - a, c - a) points out.
 struct MeshData {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+
+  // The vertices as skinning matrices move them; with no matrices, at rest.
+  std::vector<PosedVertex> Posed(std::span<const Mat4> bones) const;
 };
 
 struct BoundingSphere {

@@ -61,6 +61,7 @@ class ParticleSystem : public Drawable {
   bool IsPlaying() const { return emitting || !particles.empty(); }
   size_t ParticleCount() const { return particles.size(); }
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -81,13 +82,14 @@ class ParticleSystem : public Drawable {
   };
 
   void Emit(float seconds);
-  void Spawn(size_t emitterIndex);
+  void Spawn(size_t emitterIndex, Vec3 lag);
   float Pick(Emitter::Range range);
   Vec3 PickDirection(float spreadDegrees);
 
   std::vector<Particle> particles;
-  std::minstd_rand random;
-  float time = 0;
+  std::mt19937 random;
+  Vec3 lastPosition{0};
+  double time = 0;
   bool emitting = false;
 };
 
