@@ -9,8 +9,8 @@
 
 namespace wyldra {
 
-// A run's way to the screen: `runtime.Get<Graphics>()`. Whoever runs the frames decides which of them to
-// draw.
+// A run's way to the screen: `runtime.Get<Graphics>()`. To draw every frame, call DrawFrame from
+// `Runtime::draw`.
 class Graphics {
  public:
   // Overlays (the user interface, then the phone's own) append their quads in rising `order`.
