@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "platform/graphics/Texture.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/scene/Routine.h"
 
 namespace wyldra {
-
-class Texture;
 
 /// The asynchronous HTTP client. A routine awaits a request and goes on, on the main thread, in the frame in
 /// which it ends. If the routine dies first, the reply is dropped.
@@ -19,7 +17,7 @@ class Http {
 
   /// A plain GET of a PNG or JPEG picture. Null, with an error line in the log, when it fails or is no
   /// picture.
-  static Task<std::shared_ptr<Texture>> GetTexture(std::string url);
+  static Task<TextureRef> GetTexture(std::string url);
 };
 
 }  // namespace wyldra

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdint>
 
-namespace wyldra {
+#include "platform/scene/Time.h"
 
-/// A moment in UTC, or after ToLocalTime the reading of the device's wall clock.
-using DateTime = std::chrono::system_clock::time_point;
+namespace wyldra {
 
 /// Local time minus UTC at that moment, by the TZ environment variable.
 std::chrono::seconds UtcOffset(DateTime utc);
+/// What the device's wall clock reads at that moment; for display only.
 DateTime ToLocalTime(DateTime utc);
 
 std::int64_t ToUnixSeconds(DateTime time);

@@ -1,0 +1,175 @@
+#include "core/player/GamePlayerPrefs.h"
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/data/Preferences.h"
+#include "platform/scene/PerRun.h"
+#include "platform/text/Culture.h"
+
+namespace wyldra {
+
+namespace {
+
+/// A key and the type that the game sees it as.
+template <class T>
+struct Key {
+  const char* name;
+};
+
+constexpr Key<std::string> kAccessToken{"accessToken"};
+constexpr Key<std::string> kRefreshToken{"refreshToken"};
+constexpr Key<int> kToturialCatchPet{"toturialCatchPet"};
+constexpr Key<int> kToturialPlayWithPet{"toturialPlayWithPet"};
+constexpr Key<int> kToturialPetTrap{"toturialPetTrap"};
+constexpr Key<int> kToturialCheckTrap{"toturialCheckTrap"};
+constexpr Key<int> kToturialBattle{"toturialBattle"};
+constexpr Key<int> kToturialPetLevelUp{"toturialPetLevelUp"};
+constexpr Key<int> kSteps{"stepSaved"};
+constexpr Key<int> kPetsCaught{"petCaughtSaved"};
+constexpr Key<int> kWinStreak{"countContinuousWinBattle"};
+constexpr Key<int> kLossStreak{"countContinuousLostBattle"};
+constexpr Key<float> kMusicVolume{GamePlayerPrefs::kVolumMusicKey};
+constexpr Key<float> kSoundVolume{GamePlayerPrefs::kVolumSoundKey};
+constexpr Key<int> kLanguage{"language"};
+constexpr Key<DateTime> kIncenseStart{"timeUse"};
+constexpr Key<std::string> kIncenseType{"typeIncense"};
+constexpr Key<int> kIncenseDuration{"incenseDuration"};
+constexpr Key<DateTime> kCatchTime{"timeOut"};
+constexpr Key<DateTime> kShareTime{"timeShared"};
+constexpr Key<std::string> kEventDay{"dateShowEvent"};
+constexpr Key<int> kFirstLogin{"loginForTheFirstTime"};
+
+int Read(Key<int> key) { return Preferences::GetInt(key.name); }
+float Read(Key<float> key) { return Preferences::GetFloat(key.name); }
+std::string Read(Key<std::string> key) { return Preferences::GetString(key.name); }
+DateTime Read(Key<DateTime> key) {
+  return FromUnixSeconds(std::strtoll(Preferences::GetString(key.name).c_str(), nullptr, 10));
+}
+
+void Write(Key<int> key, int value) { Preferences::SetInt(key.name, value); }
+void Write(Key<float> key, double value) { Preferences::SetFloat(key.name, static_cast<float>(value)); }
+void Write(Key<std::string> key, const std::string& value) { Preferences::SetString(key.name, value); }
+void Write(Key<DateTime> key, DateTime value) {
+  Preferences::SetString(key.name, std::to_string(ToUnixSeconds(value)));
+}
+
+void Save(auto key, const auto& value) {
+  Write(key, value);
+  Preferences::Save();
+}
+
+void ForEachCachedField(UserInforDto& record, auto visit) {
+  visit(Key<int>{"id"}, record.id);
+  visit(Key<std::string>{"userName"}, record.userName);
+  visit(Key<std::string>{"fullName"}, record.fullName);
+  visit(Key<std::string>{"refCode"}, record.refCode);
+  visit(Key<int>{"level"}, record.level);
+  visit(Key<float>{"expLevel"}, record.experience);
+  visit(Key<float>{"diamond"}, record.diamond);
+  visit(Key<float>{"gold"}, record.gold);
+  visit(Key<float>{"experienceLevelUp"}, record.experienceLevelUp);
+  visit(Key<int>{"age"}, record.age);
+  visit(Key<std::string>{"createdDate"}, record.createdDate);
+  visit(Key<std::string>{"email"}, record.email);
+  visit(Key<std::string>{"genderType"}, record.genderType);
+  visit(Key<int>{"numCrystals"}, record.numCrystals);
+  visit(Key<int>{"totalPetCaught"}, record.totalPetCaught);
+  visit(Key<int>{"totalStep"}, record.totalStep);
+}
+
+}  // namespace
+
+GamePlayerPrefs& GamePlayerPrefs::getInstant() {
+  static PerRun<GamePlayerPrefs> instants;
+  return *instants;
+}
+
+void GamePlayerPrefs::SaveAccessToken(const std::string& accessToken) {
+  timeSaveAcesessTokent = Clock::UtcNow();
+  Save(kAccessToken, accessToken);
+}
+std::string GamePlayerPrefs::GetAccessToken() const { return Read(kAccessToken); }
+bool GamePlayerPrefs::IsAccessTokenExpired() const {
+  return Clock::UtcNow() - timeSaveAcesessTokent > TIME_CACHE_ACCESSE_TOKENT;
+}
+void GamePlayerPrefs::SaveRefreshToken(const std::string& refreshToken) { Save(kRefreshToken, refreshToken); }
+std::string GamePlayerPrefs::GetRefreshToken() const { return Read(kRefreshToken); }
+
+void GamePlayerPrefs::SaveUserInfo(std::shared_ptr<UserInforDto> record) {
+  userInfo = std::move(record);
+  ForEachCachedField(*userInfo, [](auto key, const auto& field) { Write(key, field); });
+  Preferences::Save();
+}
+
+std::shared_ptr<UserInforDto> GamePlayerPrefs::GetUserInfo() {
+  ForEachCachedField(*userInfo, [](auto key, auto& field) { field = Read(key); });
+  return userInfo;
+}
+
+void GamePlayerPrefs::SaveToturialCatchPet(int done) { Save(kToturialCatchPet, done); }
+int GamePlayerPrefs::GetToturialCatchPet() const { return Read(kToturialCatchPet); }
+void GamePlayerPrefs::SaveToturialPlayWithPet(int done) { Save(kToturialPlayWithPet, done); }
+int GamePlayerPrefs::GetToturialPlayWithPet() const { return Read(kToturialPlayWithPet); }
+void GamePlayerPrefs::SaveToturialPetTrap(int done) { Save(kToturialPetTrap, done); }
+int GamePlayerPrefs::GetToturialPetTrap() const { return Read(kToturialPetTrap); }
+void GamePlayerPrefs::SaveToturialCheckTrap(int done) { Save(kToturialCheckTrap, done); }
+int GamePlayerPrefs::GetToturialCheckTrap() const { return Read(kToturialCheckTrap); }
+void GamePlayerPrefs::SaveToturialBattle(int done) { Save(kToturialBattle, done); }
+int GamePlayerPrefs::GetToturialBattle() const { return Read(kToturialBattle); }
+void GamePlayerPrefs::SaveToturialPetLevelUp(int done) { Save(kToturialPetLevelUp, done); }
+int GamePlayerPrefs::GetToturialPetLevelUp() const { return Read(kToturialPetLevelUp); }
+
+void GamePlayerPrefs::SaveStep(int step) { Save(kSteps, GetStep() + step); }
+int GamePlayerPrefs::GetStep() const { return Read(kSteps); }
+void GamePlayerPrefs::ResetStep() { Save(kSteps, 0); }
+void GamePlayerPrefs::SavePetCaugth() { Save(kPetsCaught, GetPetCaught() + 1); }
+int GamePlayerPrefs::GetPetCaught() const { return Read(kPetsCaught); }
+void GamePlayerPrefs::ResetPetCaught() { Save(kPetsCaught, 0); }
+void GamePlayerPrefs::SavContinuousWinBattle(int winCount) {
+  Save(kWinStreak, GetContinuousWinBattle() + winCount);
+}
+int GamePlayerPrefs::GetContinuousWinBattle() const { return Read(kWinStreak); }
+void GamePlayerPrefs::ResetContinuousWinBattle() { Save(kWinStreak, 0); }
+void GamePlayerPrefs::SavContinuousLostBattle(int lostCount) {
+  Save(kLossStreak, GetContinuousLostBattle() + lostCount);
+}
+int GamePlayerPrefs::GetContinuousLostBattle() const { return Read(kLossStreak); }
+void GamePlayerPrefs::ResetContinuousLostBattle() { Save(kLossStreak, 0); }
+
+void GamePlayerPrefs::SaveVolumMusic(float volume) { Save(kMusicVolume, volume); }
+float GamePlayerPrefs::GetVolumMusic() const { return Read(kMusicVolume); }
+void GamePlayerPrefs::SaveVolumSound(float volume) { Save(kSoundVolume, volume); }
+float GamePlayerPrefs::GetVolumSound() const { return Read(kSoundVolume); }
+void GamePlayerPrefs::SaveLanguage(int language) { Save(kLanguage, language); }
+int GamePlayerPrefs::GetLanguage() const { return Read(kLanguage); }
+
+void GamePlayerPrefs::SaveTimeUseIncense(DateTime timeUse, const std::string& nameOfIncense,
+                                         int incenseDuration) {
+  Write(kIncenseStart, timeUse);
+  Write(kIncenseType, nameOfIncense);
+  Save(kIncenseDuration, incenseDuration);
+}
+DateTime GamePlayerPrefs::GetTimeUseIncense() const { return Read(kIncenseStart); }
+std::string GamePlayerPrefs::GetTypeIncense() const { return Read(kIncenseType); }
+int GamePlayerPrefs::GetIncenseDuration() const { return Read(kIncenseDuration); }
+void GamePlayerPrefs::SaveTimeCatchPet(DateTime timeOut) { Save(kCatchTime, timeOut); }
+DateTime GamePlayerPrefs::GetTimeOutCatchPet() const { return Read(kCatchTime); }
+void GamePlayerPrefs::SaveTimeShared(DateTime timeShared) { Save(kShareTime, timeShared); }
+DateTime GamePlayerPrefs::GetTimeShared() const { return Read(kShareTime); }
+
+bool GamePlayerPrefs::IsShowEvent() {
+  const std::string dateShowEvent = Read(kEventDay);
+  const std::string today = Culture::Date(Clock::UtcNow(), "yyyyMMdd");
+  Log::Info("Today's Date: " + today);
+  Log::Info("dateShowEvent: " + dateShowEvent);
+  if (today == dateShowEvent) return false;
+  Save(kEventDay, today);
+  return true;
+}
+
+void GamePlayerPrefs::SaveTimeLogin() { Save(kFirstLogin, 1); }
+int GamePlayerPrefs::GetTimeLogin() const { return Read(kFirstLogin); }
+void GamePlayerPrefs::SaveToDevice() { Preferences::Save(); }
+
+}  // namespace wyldra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Features.h"
+#include "core/replies/PetReplies.h"
+#include "core/requests/RepositoryBase.h"
+
+namespace wyldra {
+
+/// Holds the pets that the player owns, and loads them when it starts.
+class PetStorageRepository : public RepositoryBase {
+ public:
+  static inline Ref<PetStorageRepository> Instance;
+
+  Ref<ClaimStatusPopup> claimStatusPopup;
+  /// The last reply, whatever its code.
+  PetStorageListResponse response;
+
+  void GetPetStorage() { StartRoutine(GetPetStorageData()); }
+  Routine GetPetStorageData();
+  /// The play scene's reload, which also refreshes the pet information panel.
+  void ResetPetStorage() { StartRoutine(ResetPetStorageData()); }
+  Routine ResetPetStorageData();
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+
+ private:
+  Routine Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh);
+
+  Ref<PetInformationPanel> petInfo;
+};
+
+}  // namespace wyldra

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/Features.h"
+#include "core/records/UserInforDto.h"
+#include "core/requests/RepositoryBase.h"
+
+namespace wyldra {
+
+class InputField;
+class Slider;
+class Text;
+
+/// Holds the player record and shows it: the cached one when it starts, then the server's.
+class UserInforRepository : public RepositoryBase {
+ public:
+  static constexpr char urlUserInfor[] = "/UserInfor/UserInfor";
+  static inline Ref<UserInforRepository> Instance;
+
+  /// Never null. The same record as GamePlayerPrefs::GetUserInfo gives.
+  std::shared_ptr<UserInforDto> userInfor = std::make_shared<UserInforDto>();
+  Ref<ClaimStatusPopup> claimStatusPopup;
+  /// In the hub, reloaded after each reply.
+  Ref<AchievementList> achievementRepository;
+
+  // A scene wires the displays that it has.
+  std::vector<Ref<Text>> gold, diamond;
+  Ref<Text> userID, level, mainLevel, userName, cratedDate, refCode;
+  Ref<Text> currentExp, totalStep, totalPet, crystalValue;
+  Ref<InputField> name, email, age, gender;
+  Ref<Slider> experienceBar;
+
+  /// Reloads the record from the server. Only the hub's displays follow.
+  Routine GetUserInfor();
+  void GetUserInformation() { StartRoutine(GetUserInfor()); }
+  void GetUserInformationInCache();
+
+  void GetGoldAndDiamond();
+  void GetUserProfile();
+  void GetUserExperience();
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+  void Update() override;
+
+ private:
+  void ShowRecord();
+  void ShowTotals();
+};
+
+}  // namespace wyldra

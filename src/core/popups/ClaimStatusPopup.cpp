@@ -1,0 +1,39 @@
+#include "core/popups/ClaimStatusPopup.h"
+
+#include "core/helpers/Labels.h"
+#include "core/helpers/Motion.h"
+
+namespace wyldra {
+
+namespace {
+
+constexpr std::pair<std::string_view, const char*> kTableOfMessage[] = {
+    {kNoInternet, kGeneralText},        {kNotEnoughDiamond, kTrapSceneTable},
+    {kReceivedGold, kBattleSceneTable}, {kReceivedRings, kBattleSceneTable},
+    {kNetworkError, kGuiMain},          {kNoGiftForShare, kGuiMain},
+};
+
+}  // namespace
+
+// Not in Start, which would hide a message from a component that started earlier in the same frame.
+void ClaimStatusPopup::Awake() { Motion::Hide(popUp); }
+
+void ClaimStatusPopup::OpenPopUp(const std::string& status) {
+  for (const auto& [message, table] : kTableOfMessage) {
+    if (status == message) return OpenLocalized(status, table);
+  }
+  Motion::Open(popUp);
+  ShowPlain(statusClaim, localize, status);
+}
+
+void ClaimStatusPopup::OpenLocalized(const std::string& status, const char* table) {
+  Motion::Open(popUp);
+  ShowLocalized(statusClaim, localize, status, table);
+}
+
+void ClaimStatusPopup::ClosePopUp() {
+  Motion::Close(popUp, Motion::kQuickCloseSeconds);
+  if (activeTrapController) activeTrapController->AllowTaps();
+}
+
+}  // namespace wyldra

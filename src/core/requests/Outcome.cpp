@@ -1,0 +1,21 @@
+#include "core/requests/Outcome.h"
+
+#include "core/popups/ClaimStatusPopup.h"
+#include "platform/Log.h"
+
+namespace wyldra {
+
+bool RawOutcome::ReportFailure(std::string_view logLine, const Ref<ClaimStatusPopup>& popup,
+                               const char* message) const {
+  if (!Failed()) return false;
+  Log::Error(std::string(logLine) + (logLine.ends_with(' ') ? "" : ": ") + response.error);
+  if (popup) popup->OpenPopUp(message);
+  return true;
+}
+
+void RawOutcome::LogUnreadable() const {
+  // Never the text itself, which may hold tokens.
+  Log::Error("A reply of " + std::to_string(response.text.size()) + " bytes is not a JSON object");
+}
+
+}  // namespace wyldra

@@ -1,0 +1,24 @@
+#include "core/requests/RepositoryBase.h"
+
+#include "platform/data/Settings.h"
+#include "platform/net/Http.h"
+
+namespace wyldra {
+
+std::string RepositoryBase::API_HOST() { return HOST_BASE() + "api"; }
+
+std::string RepositoryBase::HOST_BASE() {
+  const std::string& root = Settings::Current().serverRoot;
+  return root.ends_with('/') ? root : root + "/";
+}
+
+Task<RawOutcome> RepositoryBase::Send(Verb verb, Query query, RequestBody body, TokenCheck check) {
+  if (check == TokenCheck::Await) co_await WebRequest::CheckAndGetNewAccessToken();
+  if (verb == Verb::Get) webRequest.Get(query.Url());
+  if (verb == Verb::Post) webRequest.Post(query.Url(), body);
+  if (verb == Verb::Put) webRequest.Put(query.Url(), body);
+  HttpResponse response = co_await Http::Send(webRequest.LastRequest());
+  co_return RawOutcome(std::move(response));
+}
+
+}  // namespace wyldra

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "core/requests/Outcome.h"
+#include "core/requests/Query.h"
+#include "core/requests/WebRequest.h"
+#include "platform/scene/Component.h"
+
+namespace wyldra {
+
+/// Base of every server feature. Its one request routine awaits the token check, sends with the standard
+/// headers and reads the reply; PetStorageRepository shows how a repository uses it.
+///
+/// Await into a local of its own, and keep `?:` and braced records out of that statement: g++ 12 miscompiles
+/// their temporaries. A Query chain is safe there.
+class RepositoryBase : public Component {
+ public:
+  static constexpr int GAME_TYPE = 1;
+  /// The server root with "/api", and with "/".
+  static std::string API_HOST();
+  static std::string HOST_BASE();
+
+  WebRequest webRequest;
+
+ protected:
+  enum class Verb { Get, Post, Put };
+  enum class TokenCheck { Await, Skip };
+
+  template <class Reply>
+  Task<Outcome<Reply>> Get(Query query) {
+    return Read<Reply>(Send(Verb::Get, std::move(query)));
+  }
+  template <class Reply>
+  Task<Outcome<Reply>> Post(Query query, RequestBody body = RequestBody()) {
+    return Read<Reply>(Send(Verb::Post, std::move(query), std::move(body)));
+  }
+  template <class Reply>
+  Task<Outcome<Reply>> Put(Query query, RequestBody body = RequestBody()) {
+    return Read<Reply>(Send(Verb::Put, std::move(query), std::move(body)));
+  }
+  /// For the request that obtains the first token.
+  template <class Reply>
+  Task<Outcome<Reply>> PostWithoutTokenCheck(Query query) {
+    return Read<Reply>(Send(Verb::Post, std::move(query), RequestBody(), TokenCheck::Skip));
+  }
+
+  /// The routine itself, for an endpoint whose reply is not read.
+  Task<RawOutcome> Send(Verb verb, Query query, RequestBody body = RequestBody(),
+                        TokenCheck check = TokenCheck::Await);
+
+ private:
+  template <class Reply>
+  static Task<Outcome<Reply>> Read(Task<RawOutcome> request) {
+    RawOutcome raw = co_await std::move(request);
+    co_return Outcome<Reply>(std::move(raw));
+  }
+};
+
+}  // namespace wyldra
