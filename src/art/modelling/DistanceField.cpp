@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 namespace wyldra::art {
 namespace {
 
 constexpr float kHorizon = 0.35f;  // No distance is reported as greater than this.
 constexpr float kOnSurface = 5e-4f;
+constexpr float kLastSnapStep = 3e-3f;
 constexpr int kMostCastSteps = 40;
 constexpr int kMostSnapSteps = 6;
 
@@ -24,7 +26,12 @@ struct Melt {
   float distance;
 };
 
-/// The field's distances at the corners of a lattice of cubes around it.
+Vertex VertexNear(const DistanceField& field, Vec3 estimate) {
+  const auto [position, normal] = field.Snap(estimate);
+  return {.position = position, .normal = normal};
+}
+
+// The field's distances at the corners of a lattice of cubes around it.
 class Lattice {
  public:
   Lattice(const std::vector<DistanceField::Lump>& lumps, float cellSize) : cellSize_(cellSize) {
@@ -72,7 +79,7 @@ class Lattice {
 class SurfaceNet {
  public:
   SurfaceNet(const DistanceField& field, float cellSize)
-      : field_(field), cellSize_(cellSize), lattice_(field.Lumps(), cellSize) {
+      : field_(field), lattice_(field.Lumps(), cellSize) {
     vertexOfCell_.resize(lattice_.distances.size());
     for (int corner = 0; corner < kCorners; ++corner) cornerOffsets_[corner] = lattice_.Index(Corner(corner));
     for (int z = 0; z + 1 < lattice_.size.z; ++z) {
@@ -102,7 +109,7 @@ class SurfaceNet {
     if (inside == 0 || inside == kCorners) return;
 
     vertexOfCell_[index] = mesh.vertices.size();
-    AddVertex(lattice_.Position(Vec3(cell) + MeanCrossing(corners)));
+    mesh.vertices.push_back(VertexNear(field_, lattice_.Position(Vec3(cell) + MeanCrossing(corners))));
     for (int axis = 0; axis < 3; ++axis) {
       if ((corners[0] < 0) == (corners[1 << axis] < 0)) continue;
       int u = lattice_.stride[(axis + 1) % 3];
@@ -128,12 +135,7 @@ class SurfaceNet {
     return sum / count;
   }
 
-  /// The mean of the crossings falls short of a curved surface, so the vertex steps onto it.
-  void AddVertex(Vec3 estimate) {
-    const FieldSample sample = field_.Sample(estimate);
-    const float step = std::clamp(sample.distance, -cellSize_ / 2, cellSize_ / 2);
-    mesh.vertices.push_back({.position = estimate - sample.normal * step, .normal = sample.normal});
-  }
+  
 
   void AddQuad(std::array<uint32_t, 4> quad) {
     const auto diagonal = [&](int from) {
@@ -144,10 +146,56 @@ class SurfaceNet {
   }
 
   const DistanceField& field_;
-  float cellSize_;
   Lattice lattice_;
   std::array<int, kCorners> cornerOffsets_;
   std::vector<uint32_t> vertexOfCell_;
+};
+
+// Halves every edge that bends sharply, so that tips and rims are round without a finer lattice.
+class Refinement {
+ public:
+  Refinement(const DistanceField& field, MeshData coarse) : field_(field), coarseCount_(coarse.vertices.size()) {
+    mesh.vertices = std::move(coarse.vertices);
+    for (auto corner = coarse.indices.begin(); corner != coarse.indices.end(); corner += 3) {
+      Split(corner[0], corner[1], corner[2]);
+    }
+  }
+
+  MeshData mesh;
+
+ private:
+  static constexpr float kSharpBendCosine = 0.78f;
+
+  void Split(uint32_t a, uint32_t b, uint32_t c) {
+    for (int edge = 0; edge < 3; ++edge) {
+      if (BendsSharply(a, b)) {
+        const uint32_t middle = Middle(a, b);
+        Split(a, middle, c);
+        Split(middle, b, c);
+        return;
+      }
+      std::tie(a, b, c) = std::tuple(b, c, a);
+    }
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+  }
+
+  // An edge that ends in an added vertex is never halved again.
+  bool BendsSharply(uint32_t a, uint32_t b) const {
+    return std::max(a, b) < coarseCount_ &&
+           glm::dot(mesh.vertices[a].normal, mesh.vertices[b].normal) < kSharpBendCosine;
+  }
+
+  uint32_t Middle(uint32_t a, uint32_t b) {
+    const auto [entry, isNew] = middles_.try_emplace(uint64_t{std::min(a, b)} << 32 | std::max(a, b), mesh.vertices.size());
+    if (isNew) {
+      mesh.vertices.push_back(VertexNear(field_, (mesh.vertices[a].position + mesh.vertices[b].position) / 2.0f));
+    }
+    return entry->second;
+  }
+
+  const DistanceField& field_;
+  size_t coarseCount_;
+  std::unordered_map<uint64_t, uint32_t> middles_;
 };
 
 }  // namespace
@@ -173,17 +221,16 @@ Vec3 DistanceField::Cast(Vec3 from, Vec3 direction) const {
   return from;
 }
 
-Vec3 DistanceField::Snap(Vec3 point) const {
-  for (int step = 0; step < kMostSnapSteps; ++step) {
+SurfacePoint DistanceField::Snap(Vec3 point) const {
+  for (int step = 1;; ++step) {
     const FieldSample sample = Sample(point);
-    if (std::abs(sample.distance) < kOnSurface) break;
     point -= sample.normal * sample.distance;
+    if (std::abs(sample.distance) < kLastSnapStep || step == kMostSnapSteps) return {point, sample.normal};
   }
-  return point;
 }
 
 MeshData DistanceField::Mesh(float cellSize) const {
-  return lumps_.empty() ? MeshData{} : SurfaceNet(*this, cellSize).mesh;
+  return lumps_.empty() ? MeshData{} : Refinement(*this, SurfaceNet(*this, cellSize).mesh).mesh;
 }
 
 }  // namespace wyldra::art

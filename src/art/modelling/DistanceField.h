@@ -7,6 +7,10 @@
 
 namespace wyldra::art {
 
+struct SurfacePoint {
+ Vec3 position, normal;
+};
+
 /// Blobs melted into one smooth surface, like modelling clay.
 class DistanceField {
  public:
@@ -23,7 +27,7 @@ class DistanceField {
   /// Where a line that starts outside first meets the surface. `direction` is a unit vector.
   Vec3 Cast(Vec3 from, Vec3 direction) const;
   /// The point of the surface closest to one that is already near it.
-  Vec3 Snap(Vec3 point) const;
+  SurfacePoint Snap(Vec3 point) const;
 
   /// The surface as white triangles with smooth normals. Anything thinner than 1.5 cells breaks up.
   MeshData Mesh(float cellSize) const;

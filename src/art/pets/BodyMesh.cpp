@@ -1,0 +1,82 @@
+#include "art/pets/BodyMesh.h"
+
+#include "art/modelling/Primitives.h"
+#include "art/pets/Face.h"
+#include "art/pets/Sculpture.h"
+
+namespace wyldra::art {
+namespace {
+
+constexpr float kFineRadius = 0.05f;  // Pieces thinner than this get fewer sides.
+
+Shape Model(const Figure::Bead& bead) {
+  return Ellipsoid(bead.radii.x, bead.radii.y, bead.radii.z, bead.radii.x < kFineRadius ? 8 : 16)
+      .At(bead.centre);
+}
+
+Shape Model(const Figure::Horn& horn) {
+  constexpr int kSegments = 4;
+  std::vector<TubeKnot> knots;
+  for (int i = 0; i <= kSegments; ++i) {
+    const float t = 1.0f * i / kSegments;
+    knots.push_back({glm::mix(glm::mix(horn.base, horn.bend, t), glm::mix(horn.bend, horn.tip, t), t),
+                     std::lerp(horn.baseRadius, horn.tipRadius, t * (1 + t) / 2)});
+  }
+  const bool isLong = Distance(horn.base, horn.tip) > 0.3f;
+  return Tube(knots, horn.baseRadius < kFineRadius ? 6 : 8, isLong ? 2 : 1);
+}
+
+std::vector<Vec2> CutCorners(const std::vector<Vec2>& outline) {
+  std::vector<Vec2> cut;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 from = outline[i];
+    const Vec2 to = outline[(i + 1) % outline.size()];
+    cut.push_back(glm::mix(from, to, 0.25f));
+    if (from != to) cut.push_back(glm::mix(from, to, 0.75f));
+  }
+  return cut;
+}
+
+Shape Model(const Figure::Fin& fin) {
+  Vec3 area(0);
+  for (size_t i = 0; i < fin.rim.size(); ++i)
+    area += glm::cross(fin.rim[i], fin.rim[(i + 1) % fin.rim.size()]);
+  const Quat facing = LookRotation(area, fin.rim.front() - fin.hub);
+  std::vector<Vec2> outline;
+  for (const Vec3 point : fin.rim) outline.emplace_back(glm::inverse(facing) * (point - fin.hub));
+  return Puffed(CutCorners(CutCorners(outline)), fin.thickness).Warped([&](Vec3 p) {
+    return fin.hub + facing * p;
+  });
+}
+
+bool IsCentred(const Figure::Bead& bead) { return bead.centre.x == 0; }
+bool IsCentred(const Figure::Horn& horn) { return horn.base.x == 0; }
+bool IsCentred(const Figure::Fin& fin) { return fin.hub.x == 0; }
+
+template <typename Piece>
+void AttachAll(Sculpture& sculpture, const std::vector<Piece>& pieces) {
+  for (const Piece& piece : pieces) {
+    const Shape shape = Model(piece);
+    sculpture.Attach(shape, piece.joint, piece.paint);
+    if (!IsCentred(piece)) sculpture.Attach(shape.Scaled(-1, 1, 1), LeftTwin(piece.joint), piece.paint);
+  }
+}
+
+}  // namespace
+
+MeshData BuildBody(const Figure& figure) {
+  Sculpture sculpture(figure);
+  sculpture.AddSkin();
+  AttachAll(sculpture, figure.beads);
+  AttachAll(sculpture, figure.horns);
+  AttachAll(sculpture, figure.fins);
+  for (const auto& [paint, near, radii, tilt] : figure.spots) {
+    const Shape oval = FlatOval(radii, 12);
+    sculpture.Lay(oval.Turned(0, 0, tilt), near, 0, paint);
+    if (near.x != 0) sculpture.Lay(oval.Turned(0, 0, -tilt), near * Vec3(-1, 1, 1), 0, paint);
+  }
+  AddFace(sculpture);
+  return std::move(sculpture).Finish();
+}
+
+}  // namespace wyldra::art

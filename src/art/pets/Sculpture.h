@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "art/modelling/DistanceField.h"
+#include "art/modelling/Shape.h"
+#include "art/pets/Figure.h"
+
+namespace wyldra::art {
+
+// A skinned mesh being built on a figure: the animal itself, or the things that it wears.
+class Sculpture {
+ public:
+  explicit Sculpture(const Figure& figure);
+
+  // The skin, with its markings.
+  void AddSkin();
+  // A solid piece that moves with one bone. The shape's own colours multiply the paint.
+  void Attach(const Shape& shape, Joint joint, const Paint& paint);
+  // Presses a flat shape that faces +z onto the skin around `anchor`. Higher layers cover lower ones. It
+  // bends with the skin unless it is given a bone.
+  void Lay(const Shape& flat, Vec3 anchor, int layer, const Paint& paint, std::optional<Joint> joint = {});
+
+  // The first skin that one meets coming from `direction` towards `target`.
+  Vec3 SkinSeenFrom(Vec3 direction, Vec3 target) const;
+  const DistanceField& Field() const { return field_; }
+
+  // At the figure's scale.
+  MeshData Finish() &&;
+
+  const Figure& figure;
+
+ private:
+  void Colour(Vertex& vertex) const;
+  void Weigh(Vertex& vertex) const;
+
+  DistanceField field_;
+  std::vector<Joint> lumpJoints_;
+  std::vector<Figure::Marking> markings_;  // Both halves.
+  MeshData mesh_;
+};
+
+// Flat shapes for Sculpture::Lay.
+Shape FlatOval(Vec2 radii, int sides = 16);
+Shape FlatLine(const std::vector<Vec2>& through, float width);
+
+}  // namespace wyldra::art

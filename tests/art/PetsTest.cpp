@@ -1,0 +1,81 @@
+#include "art/pets/Pets.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "art/pets/PetModel.h"
+#include "platform/scene/Runtime.h"
+
+namespace wyldra::art {
+namespace {
+
+class PetTest : public testing::TestWithParam<std::string_view> {
+ protected:
+  const PetModel& model = PetModel::Of(GetParam());
+};
+
+// The mean distance between the same vertices in two poses.
+float Difference(const std::vector<PosedVertex>& a, const std::vector<PosedVertex>& b) {
+  float sum = 0;
+  for (size_t i = 0; i < a.size(); ++i) sum += Distance(a[i].position, b[i].position);
+  return sum / a.size();
+}
+
+TEST_P(PetTest, StandsOnTheGroundBelowItsHealthBar) {
+  const std::map<std::string_view, float> unusualBars{{"Dragon", 2.3f}, {"Penguin", 1.8f}, {"Cat", 1.5f}};
+  float lowest = 1, highest = 0;
+  for (const MeshRef& mesh : {model.body, model.finery.back()}) {
+    for (const Vertex& vertex : mesh->Data().vertices) {
+      lowest = std::min(lowest, vertex.position.y);
+      highest = std::max(highest, vertex.position.y);
+    }
+  }
+  EXPECT_NEAR(lowest, 0, 0.03f);
+  EXPECT_GT(highest, 1.2f);
+  EXPECT_LT(highest, unusualBars.contains(GetParam()) ? unusualBars.at(GetParam()) : 2);
+  EXPECT_NEAR(SizeOfPet(GetParam()).height, highest, 0.06f);
+}
+
+TEST_P(PetTest, PlaysTenDifferentClipsThatLoopWithoutAJump) {
+  Runtime runtime;
+  const DressedPet pet = DressPet(GameObject::Create("Pet"), GetParam(), "Legendary");
+  for (const std::string_view clip : kPetClips) EXPECT_TRUE(pet.animation->Play(clip)) << clip;
+
+  std::vector<std::vector<PosedVertex>> others;
+  for (const AnimationClipRef& clip : model.clips) {
+    const auto at = [&](float phase) {
+      return model.body->Data().Posed(
+          model.skeleton->Skin(clip->PoseAt(*model.skeleton, phase * clip->length)));
+    };
+    const auto midway = at(0.45f);
+    for (const auto& other : others) EXPECT_GT(Difference(midway, other), 0.01f) << clip->name;
+    others.push_back(midway);
+    EXPECT_EQ(Difference(at(0), at(1)) < 0.002f, clip->name != "Die") << clip->name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpecies, PetTest, testing::ValuesIn(kPetSpecies),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(Pets, CoatsAndPortraitsCarryTheNamesTheGameLooksFor) {
+  for (size_t i = 0; i < kPetElements.size(); ++i) {
+    EXPECT_EQ(PetElementTextures().at(i)->name, kPetElements[i]);
+    EXPECT_EQ(PetElementMaterials().at(i)->name, kPetElements[i]);
+  }
+  std::set<std::string> names;
+  for (const SpriteRef& portrait : PetPortraits()) names.insert(portrait->name);
+  EXPECT_EQ(names.size(), 300u);
+  EXPECT_TRUE(names.contains("Wild_Boar_Epic_Water"));
+}
+
+TEST(Pets, AnUnknownNameIsRefused) {
+  Runtime runtime;
+  GameObject& object = GameObject::Create("Pet");
+  EXPECT_THROW(DressPet(object, "Unicorn", "Rare"), std::out_of_range);
+  EXPECT_THROW(DressPet(object, "Fox", "Mythic"), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace wyldra::art
