@@ -87,7 +87,7 @@ std::vector<Emitter> CatchShowEmitters() {
                                   .flat = true}));
   }
   emitters.push_back(Flash(Speck::Hoop, kWhite, 4, 0.5f, kHeart, kFinaleAt));
-  emitters.push_back(Flash(Speck::Sparkle, kWhite, 3.5f, 0.45f, kHeart, kFinaleAt));
+  emitters.push_back(Flash(Speck::Sparkle, kWhite, 2.4f, 0.45f, kHeart, kFinaleAt));
   emitters.push_back(Burst(30, {.speck = Speck::Star,
                                 .colors = {kYellow, kPink, kTeal, kWhite},
                                 .size = {0.24f, 0.42f},

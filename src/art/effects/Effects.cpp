@@ -32,13 +32,10 @@ Emitter StarBurst(int count, float speed, Vec3 from = Vec3{0}) {
                        .drag = 3});
 }
 
-Emitters Hit() {
-  return {Flash(Speck::Impact, 0xffe860, 1.9f, 0.28f), Flash(Speck::Impact, kWhite, 1.1f, 0.2f),
-          StarBurst(9, 6)};
-}
+Emitters Hit() { return {Flash(Speck::Impact, 0xffe860, 1.3f, 0.26f), StarBurst(9, 6)}; }
 
 Emitters RingHit() {
-  return {Flash(Speck::Hoop, kYellow, 2.2f, 0.4f), Flash(Speck::Sparkle, kWhite, 1.8f, 0.3f),
+  return {Flash(Speck::Hoop, kYellow, 2.2f, 0.4f), Flash(Speck::Sparkle, kWhite, 1.3f, 0.3f),
           StarBurst(12, 5)};
 }
 
@@ -157,11 +154,11 @@ Emitters RingSparkle() {
 Emitters TrapReady() {
   return {Stream(9, {.speck = Speck::Sparkle,
                      .colors = Golds(),
-                     .size = {0.16f, 0.32f},
+                     .size = {0.22f, 0.4f},
                      .life = {0.9f, 1.3f},
                      .speed = {0.3f, 0.6f},
-                     .from = {0, 0.5f, 0},
-                     .radius = 0.65f,
+                     .from = {0, 0.6f, 0},
+                     .radius = 0.85f,
                      .spread = 25}),
           Stream(2, {.speck = Speck::Star,
                      .colors = {kYellow},
@@ -202,7 +199,7 @@ Emitters Hearts() {
 Emitters Crumbs() {
   return {Stream(14, {.speck = Speck::Chip,
                       .colors = {0xffdf9e, 0xe08a32, kCream},
-                      .size = {0.06f, 0.11f},
+                      .size = {0.09f, 0.15f},
                       .life = {0.6f},
                       .speed = {1.2f, 2},
                       .from = {0, 0.45f, 0.7f},

@@ -51,8 +51,10 @@ Emitter Stream(float perSecond, const Spray& spray) {
 }
 
 Emitter Flash(Speck speck, Rgb color, float size, float seconds, Vec3 at, float delay) {
+  constexpr float kBodyRadius = 0.8f;  // Of the pet that a flash may start inside.
   Emitter emitter = Burst(
       1, {.speck = speck, .colors = {color}, .size = {size}, .life = {seconds}, .from = at, .delay = delay});
+  emitter.nearer = kBodyRadius;
   emitter.sizeOverLife = {0.3f, 0.75f, 0.92f, 1};
   emitter.colorOverLife = {Color{}, Color{}, Color{}.WithAlpha(0)};
   return emitter;

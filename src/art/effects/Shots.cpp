@@ -19,13 +19,16 @@ Shape Comet() {
                 {0.24f, 0.22f},
                 {0.11f, 0.45f},
                 {0, 0.7f}},
-               12);
+               18);
 }
 
 Shape Fireball() {
   const Shape tongue =
       Tube({{{0, 0, 0.17f}, 0.13f}, {{0.05f, 0.22f, 0.29f}, 0.08f}, {{0.14f, 0.48f, 0.33f}, 0.015f}}, 6, 2);
-  return (Comet().Graded(0xff7a1e, 0xfff06a) + tongue.Around(5).Graded(0xf03a2a, 0xffb030))
+  return (Comet().Shaded([](Vec3 p) {
+           return Color::Hex(Mixed(0xfff58a, 0xff6a1e, glm::smoothstep(0.08f, 0.3f, std::hypot(p.x, p.z))));
+         }) +
+          tongue.Around(5).Graded(0xf03a2a, 0xffb030))
       .Glowing()
       .Turned(-90, 0, 0);
 }
@@ -39,7 +42,9 @@ Shape WaterDrop() {
 
 Shape LeafWheel() {
   const Shape leaves =
-      Leaf(0.42f).Turned(90, 0, 0).Turned(0, 28, 0).At(0, 0, 0.06f).Around(5).Graded(0x1f9a48, 0x9cf05a);
+      Leaf(0.42f).Turned(90, 0, 0).Turned(0, 28, 0).At(0, 0, 0.06f).Around(5).Shaded([](Vec3 p) {
+        return Color::Hex(Mixed(0xeaff8a, 0x128a48, std::min(glm::length(p) / 0.4f, 1.0f)));
+      });
   return leaves.Glowing(0.6f).Turned(90, 0, 0) + Sphere(0.13f, 10).Painted(paint::kPink).Glowing(0.6f);
 }
 

@@ -36,9 +36,18 @@ DistanceTo Polygon(std::vector<Vec2> corners) {
 }
 
 float Ball(Vec2 point) { return glm::length(point) - 0.5f; }
-float Hoop(Vec2 point) { return std::abs(glm::length(point) - 0.46f) - 0.04f; }
+float Hoop(Vec2 point) { return std::abs(glm::length(point) - 0.475f) - 0.025f; }
+
 float Puff(Vec2 point) {
-  return glm::length(point) - 0.41f - 0.09f * std::abs(std::sin(2.5f * std::atan2(point.y, point.x)));
+  // Each lobe is (x, y, radius).
+  constexpr std::array<Vec3, 5> kLobes{{{0, 0.15f, 0.33f},
+                                        {-0.27f, 0, 0.23f},
+                                        {0.28f, 0.02f, 0.22f},
+                                        {-0.1f, -0.23f, 0.24f},
+                                        {0.18f, -0.2f, 0.21f}}};
+  float nearest = kSpan;
+  for (const Vec3 lobe : kLobes) nearest = std::min(nearest, glm::distance(point, Vec2(lobe)) - lobe.z);
+  return nearest;
 }
 
 TextureRef CutOut(std::string name, DistanceTo distanceTo, Color edge) {
@@ -60,7 +69,7 @@ TextureRef SpeckTexture(Speck speck) {
       CutOut("Ball", Ball, kNoEdge),
       CutOut("Puff", Puff, kSoftEdge),
       CutOut("Hoop", Hoop, kNoEdge),
-      CutOut("Sparkle", Polygon(StarOutline(4, 0.26f)), kNoEdge),
+      CutOut("Sparkle", Polygon(StarOutline(4, 0.32f)), kNoEdge),
       CutOut("Star", Polygon(StarOutline()), kEdge),
       CutOut("Heart", Polygon(HeartOutline()), kEdge),
       CutOut("Leaf", Polygon(LeafOutline()), kEdge),

@@ -52,7 +52,7 @@ void Taunt(float phase, Pose& pose) {
 void Attack(float phase, Pose& pose) {
   const float windUp = Hump(phase, 0, 0.5f), strike = Hump(phase, 0.38f, 0.8f);
   pose[kMonsterBody] = {{0, 0.14f * strike, 0.4f * strike - 0.1f * windUp},
-                        Euler(22 * strike - 14 * windUp, 0, 0),
+                        Euler(14 * strike - 10 * windUp, 0, 0),
                         Stretch(0.14f * (strike - windUp))};
   pose[kMonsterHead].rotation = Euler(22 * strike - 28 * windUp, 0, 0);
   pose[kMonsterRight].rotation = Euler(40 * strike, -50 * strike, 35 * windUp);
@@ -73,7 +73,7 @@ void Die(float phase, Pose& pose) {
   const float fall = glm::smoothstep(0.1f, 0.45f, phase),
               left = 1 - 0.99f * glm::smoothstep(0.75f, 1.0f, phase);
   pose[kMonsterBody] = {
-      {0, 0.35f * Hump(phase, 0, 0.42f) + 0.07f * Hump(phase, 0.42f, 0.6f) + 0.26f * fall * left, 0},
+      {0, 0.35f * Hump(phase, 0, 0.42f) + 0.07f * Hump(phase, 0.42f, 0.6f) + 0.33f * fall * left, 0},
       Euler(0, 360 * fall, 90 * fall),
       Vec3(left)};
   pose[kMonsterHead].rotation = Euler(-25 * fall, 0, 0);

@@ -122,7 +122,8 @@ void ParticleSystem::Submit(WorldView& view) const {
   for (const Particle& particle : particles) {
     const Emitter& emitter = emitters[particle.emitter];
     const float phase = particle.age / particle.life;
-    const Vec3 center = emitter.worldSpace ? particle.position : Vec3(toWorld * Vec4(particle.position, 1));
+    const Vec3 place = emitter.worldSpace ? particle.position : Vec3(toWorld * Vec4(particle.position, 1));
+    const Vec3 center = MoveTowards(place, view.viewpoint.position, emitter.nearer * scale);
     const float reach = particle.size * Sample(emitter.sizeOverLife, phase, 1.f) * scale / 2;
     const Quat facing =
         view.viewpoint.rotation * AngleAxis(particle.angle + particle.spin * particle.age, kForward);

@@ -18,6 +18,7 @@ struct Emitter {
 
   TextureRef texture{};  // None gives a soft dot.
   bool additive = false;
+  float nearer = 0;  // Draws this much closer to the camera, so that a flash inside a body shows.
 
   float delay = 0;
   float duration = 1;

@@ -69,7 +69,7 @@ Shape JossStick(float lean, Rgb smoke) {
 
 Shape CatchRing() {
   constexpr std::array kStones{kRed, kBlue, kGreen, kViolet};
-  Shape ring = Torus(0.39f, 0.105f, 32, 10).Turned(90, 0, 0).Graded(0xffae24, 0xffdc55);
+  Shape ring = Torus(0.39f, 0.105f, 40, 12).Turned(90, 0, 0).Graded(0xffae24, 0xffdc55);
   const Shape collar = Torus(0.105f, 0.02f, 10, 5).At(0.39f, 0, 0).Painted(kCream).Outlined(0.5f);
   for (int i = 0; i < 4; ++i) {
     ring +=

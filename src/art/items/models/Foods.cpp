@@ -16,8 +16,7 @@ Shape Marmalade(Rgb deep, Rgb pale, Rgb cloth, const Shape& emblem) {
       Lathe({{0, 0}, {0.27f, 0}, {0.36f, 0.04f}, {0.4f, 0.14f}, {0.4f, 0.52f}, {0.37f, 0.63f}, {0.28f, 0.7f}},
             20)
           .Graded(deep, pale);
-  jar +=
-      Lathe({{0.4f, 0.17f}, {0.412f, 0.18f}, {0.412f, 0.48f}, {0.4f, 0.49f}}, 20).Painted(kCream).Outlined(0);
+  jar += Lathe({{0.4f, 0.17f}, {0.412f, 0.18f}, {0.412f, 0.48f}, {0.4f, 0.49f}}, 20).Painted(kCream);
   jar += FrontAndBack(emblem, 0.42f, 0.33f);
   const auto frill = [](Vec3 p) {
     const float ripple = p.y < 0.7f ? 1 + 0.07f * std::cos(8 * std::atan2(p.z, p.x)) : 1;
@@ -67,7 +66,7 @@ Shape Apple() {
                              {0.24f, 0.85f},
                              {0.11f, 0.82f},
                              {0, 0.73f}},
-                            20);
+                            32);
   return fruit.Graded(0xe82c4c, 0xff6a52) +
          Tube({{{0, 0.74f, 0}, 0.025f}, {{0.01f, 0.9f, 0}, 0.028f}, {{0.07f, 1.02f, 0}, 0.04f}}, 6, 2)
              .Painted(kDarkWood) +
@@ -100,7 +99,7 @@ Shape Loaf() {
 
 Shape Bun() {
   return Roll({0.5f, 0.42f, 0.5f}, 0xffe9b8, 0xec9a3a, Dab(0.045f, 0.09f, kCream), 16) +
-         Face(0.5f, 0.05f, 17).At(0, 0.03f, 0);
+         Face(0.49f, 0.05f, 15).Turned(-13, 0, 0);
 }
 
 Shape TinLoaf() {
@@ -121,20 +120,20 @@ Shape StarBread() {
     return shape.Turned(-90, 0, 0);
   };
   constexpr std::array kSprinkles{kWhite, kYellow, kTeal, kViolet};
-  Shape icing = star(0.36f, 0.15f).Painted(kPink).Outlined(0);
+  Shape icing = star(0.37f, 0.16f).Painted(kPink).Outlined(0.3f);
   for (int i = 0; i < 10; ++i) {
-    const Vec3 place = i % 2 ? Vec3{0, 0.1f, 0.148f} : Vec3{0, 0.28f, 0.103f};
+    const Vec3 place = i % 2 ? Vec3{0, 0.1f, 0.156f} : Vec3{0, 0.28f, 0.108f};
     icing += Dab(0.03f, 0.075f, kSprinkles[i % 4]).Turned(0, 0, i * 50.0f).At(place).Turned(0, 0, i * 36.0f);
   }
-  return star(0.41f, 0.19f).Graded(kCrust, 0xf7c070) + icing.At(0, 0, 0.07f).Around(2);
+  return star(0.41f, 0.19f).Graded(kCrust, 0xf7c070) + icing.At(0, 0, 0.085f).Around(2);
 }
 
 Shape SeededCob() {
-  const Shape flag = Rod({0, 0.3f, 0}, {0, 0.85f, 0}, 0.016f).Painted(kCream) +
-                     RoundedBox({0.36f, 0.27f, 0.03f}, 0.015f).At(-0.18f, 0.71f, 0).Painted(kRed) +
-                     StarBadge(0.22f, kYellow).At(-0.18f, 0.7f, 0).Outlined(0);
+  const Shape weights = Cylinder(0.14f, 0.08f, 12).At(0, 0.12f, 0) + Cylinder(0.1f, 0.06f, 12).At(0, 0.2f, 0);
+  const Shape dumbbell = Rod({-0.28f, 0, 0}, {0.28f, 0, 0}, 0.03f).Painted(0xdfe6f2) +
+                         weights.Turned(0, 0, 90).Paired().Painted(kRed);
   return Roll({0.5f, 0.38f, 0.46f}, 0xd99552, 0x8f4a26, Dab(0.07f, 0.13f, 0xf7dfa0), 18) +
-         flag.Turned(0, 0, 8);
+         dumbbell.Outlined(0.7f).At(0, 0.47f, 0).Turned(0, 10, 10);
 }
 
 Shape WingedCroissant() {
@@ -182,9 +181,7 @@ Shape HoneyMilk() {
           {{0, 0}, {0.22f, 0}, {0.29f, 0.06f}, {0.3f, 0.42f}, {0.26f, 0.56f}, {0.16f, 0.72f}, {0.15f, 0.88f}},
           18)
           .Graded(0xffe9a8, kWhite);
-  bottle += Lathe({{0.295f, 0.13f}, {0.31f, 0.14f}, {0.31f, 0.43f}, {0.295f, 0.44f}}, 18)
-                .Painted(kViolet)
-                .Outlined(0);
+  bottle += Lathe({{0.295f, 0.13f}, {0.31f, 0.14f}, {0.31f, 0.43f}, {0.295f, 0.44f}}, 18).Painted(kViolet);
   bottle += FrontAndBack(StarBadge(0.28f, kYellow).Outlined(0), 0.315f, 0.275f);
   bottle += Cylinder(0.2f, 0.12f).At(0, 0.86f, 0).Painted(kGold);
   return bottle + Band(0.16f, 0.025f, 0.74f, kRed).Outlined(0) + BowTie(0.32f, kRed).At(0, 0.73f, 0.19f);

@@ -109,7 +109,7 @@ Shape Rooster() {
                   {{0, 0.24f, -0.12f}, 0.075f},
                   {{0, 0.33f, -0.27f}, 0.06f},
                   {{0, 0.2f, -0.36f}, 0.02f}},
-                 6, 2)
+                 8, 3)
                 .Turned(0, 0, degrees)
                 .Painted(feather);
     degrees += 32;

@@ -13,7 +13,7 @@ Shape Balloon() {
     const float girth = 1 + 0.3f * p.y;
     return Vec3{p.x * girth, p.y, p.z * girth};
   };
-  const Shape skin = Ellipsoid(0.42f, 0.5f, 0.42f, 22).Warped(taper).Graded(0xe2dce8, kWhite);
+  const Shape skin = Ellipsoid(0.42f, 0.5f, 0.42f, 30).Warped(taper).Graded(0xe2dce8, kWhite);
   const Shape string = Tube({{{0, -0.56f, 0}, 0.009f},
                              {{0.05f, -0.68f, 0}, 0.009f},
                              {{-0.04f, -0.8f, 0}, 0.009f},
@@ -61,10 +61,10 @@ Shape Baseball() {
 
 Shape Beachball() {
   constexpr std::array kPanels{kRed, kWhite, kBlue, kYellow, kWhite, kGreen};
-  return Sphere(0.5f, 24)
+  return Sphere(0.5f, 30)
       .Patterned(
-          [&](Vec3 p) { return std::abs(p.y) > 0.485f ? kWhite : kPanels[SliceOf(p, kPanels.size())]; })
-      .Turned(42, 0, 20);
+          [&](Vec3 p) { return std::abs(p.y) > 0.4755f ? kWhite : kPanels[SliceOf(p, kPanels.size())]; })
+      .Turned(52, 25, 0);
 }
 
 Shape TableTennisBall() {

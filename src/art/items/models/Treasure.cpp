@@ -18,7 +18,9 @@ Shape PlainCoin(int sides) {
                 {0, 0.05f}},
                sides)
       .Patterned([](Vec3 p) {
-        return p.y < 0.07f && p.y > 0.055f ? kDarkGold : p.y > 0.07f ? 0xffe070 : kGold;
+        if (p.y > 0.079f) return Rgb{0xffe070};
+        const bool groove = p.y > 0.051f && std::hypot(p.x, p.z) < 0.4f;
+        return groove ? kDarkGold : kGold;
       })
       .Glowing(0.45f);
 }
@@ -71,7 +73,7 @@ Shape Shard(float radius, float height) {
 }  // namespace
 
 Shape GoldCoin() {
-  return PlainCoin(24).Turned(90, 0, 0) +
+  return PlainCoin(32).Turned(90, 0, 0) +
          StarBadge(0.52f, 0xfff0a0).Scaled(1, 1, 0.6f).At(0, -0.01f, 0.06f).Glowing(0.4f).Outlined(0);
 }
 
