@@ -9,7 +9,8 @@ namespace wyldra::art {
 namespace {
 
 constexpr int kIconPixels = 256;
-constexpr int kFileSize = 0;
+constexpr int kLogoPixels = 960;
+constexpr int kRoadMapPixels = 720;  // Below the screen's width, as drawing one holds up a frame.
 
 /// A drawing called "SET-NAME" gives a sprite called "NAME".
 SpriteRef Drawing(const std::string& folder, const std::string& name, int width, Sampling sampling = {}) {
@@ -18,7 +19,7 @@ SpriteRef Drawing(const std::string& folder, const std::string& name, int width,
   SpriteRef& sprite = drawings[file];
   if (!sprite) {
     sprite = MakeSprite(
-        Texture::FromFile(name.substr(name.find('-') + 1), Device::AssetPath(file), width, width, sampling));
+        Texture::FromFile(name.substr(name.find('-') + 1), Device::AssetPath(file), width, 0, sampling));
   }
   return sprite;
 }
@@ -30,13 +31,13 @@ std::vector<SpriteRef> IconSet(const std::string& set, std::initializer_list<con
 }
 
 SpriteRef RoadMap(const std::string& name) {
-  return Drawing("road-maps", name, kFileSize, {.mipmaps = false});
+  return Drawing("road-maps", name, kRoadMapPixels, {.mipmaps = false});
 }
 
 }  // namespace
 
 SpriteRef Icon(std::string_view name) {
-  return Drawing("icons", std::string(name), name == "logo" ? kFileSize : kIconPixels);
+  return Drawing("icons", std::string(name), name == "logo" ? kLogoPixels : kIconPixels);
 }
 
 std::vector<SpriteRef> ElementIcons() {

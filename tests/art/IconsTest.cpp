@@ -40,7 +40,7 @@ TEST(Icons, EveryAchievementOfTheServerHasASpriteNamedAfterItsType) {
 TEST(Icons, RoadMapsFillTheScreen) {
   for (const Tournament tournament : {Tournament::Power, Tournament::Speed}) {
     for (const SpriteRef& map : RoadMapBackgrounds(tournament)) {
-      EXPECT_EQ(map->Size(), Vec2(1080, 1920)) << map->name;
+      EXPECT_NEAR(map->Size().x / map->Size().y, 9.0f / 16, 0.001f) << map->name;
       EXPECT_GT(CoveredShare(map), 0.99f) << map->name;
     }
   }

@@ -80,11 +80,11 @@ Diorama BeachLayout() {
   }
   for (const auto& [heading, stripe] :
        {std::pair{12.0f, kFairRed}, {-36.0f, kFairBlue}, {76.0f, kFairViolet}}) {
-    world.PutFacingIn(Parasol(stripe) + Towel(stripe).At(0.8f, 0.04f, -0.5f), heading, 14.6f, 1.1f);
+    world.PutFacingIn(Parasol(stripe) + Towel(stripe).At(0.8f, 0.04f, -0.5f), heading, 15.2f, 1.1f);
   }
   world.PutFacingIn(Sandcastle(), -12, 14.8f, 1.1f);
   world.PutFacingIn(Tent(kFairBlue), -110, 16);
-  world.PutFacingIn(Islet() + Lighthouse().At(0, 2, 0), 1, 80);
+  world.PutFacingIn(Islet() + Lighthouse().At(0, 2, 0), -2, 80);
   for (const float heading : {38.0f, -65.0f, 150.0f})
     world.PutFacingIn(Islet() + PalmTree().At(0, 2, 0), heading, 90);
   for (const float heading : {-9.0f, 32.0f, 100.0f}) world.PutFacingIn(SailingBoat(), heading, 55);

@@ -29,13 +29,6 @@ Shape Pedestal() {
   return side + top.At(0, kPedestalHeight, 0);
 }
 
-Shape Pond(float radius) {
-  const Shape lily = Scalloped(0.35f, 1, 0.5f, 10).Painted(0x5fc462);
-  return Scalloped(radius * 1.12f, 3, 0.15f, 10).Painted(0xf3dcaa) +
-         Scalloped(radius, 3, 0.15f, 10).At(0, 0.01f, 0).Painted(0x6cc8f7) +
-         lily.At(radius * 0.45f, 0.02f, 0).Around(3);
-}
-
 }  // namespace
 
 Diorama StageLayout() {
@@ -44,10 +37,10 @@ Diorama StageLayout() {
   world.Lay(Disc(1.2f, 40).At(0.04f, 0, -0.03f).Painted(0x5bb45a), 1);
 
   world.Put(LeafyTree(kGreenLeaves, 16), {-5.6f, 0, 17}, 0, 1.5f);
-  world.Put(AppleTree(), {6.1f, 0, 21}, 0, 1.5f);
+  world.Put(AppleTree(), {6.9f, 0, 21}, 0, 1.5f);
   world.Put(LeafyTree(kBlossom, 12), {-5.6f, 0, 33}, 0, 1.5f);
   world.Put(FirTree(10), {11, 0, 40}, 0, 1.4f);
-  world.Put(Windmill(), {10, 0, 50}, 10);
+  world.Put(Windmill(), {7.6f, 0, 53}, 10);
   world.Strew({LeafyTree(kLimeLeaves, 8), LeafyTree(kGreenLeaves, 8), FirTree(7)}, {12, 56, 72});
   for (int i = 0; i < 4; ++i) {
     for (const float side : {-1.0f, 1.0f})
@@ -125,7 +118,6 @@ Diorama GardenLayout() {
   for (int i = 0; i < 7; ++i)
     world.Lay(Scalloped(0.55f, 3, 0.15f).At(1.5f + std::sin(i * 0.8f), 0, 13.6f - 1.4f * i).Painted(0xf3e6cc),
               2);
-  world.Lay(Pond(2.2f).At(-9, 0, 10.5f), 1);
   for (int i = 0; i < kFencePanels; ++i) {
     world.PutFacingIn(PicketFence(2 * kPi * kFenceRadius / kFencePanels), 360.0f * i / kFencePanels,
                       kFenceRadius);

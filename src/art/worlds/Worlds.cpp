@@ -93,7 +93,7 @@ SkyRef WorldSky(Place place) {
 std::vector<SkyRef> StageSkies() {
   static const std::vector<SkyRef> skies{
       PaintSky("Day", 0x3aa6f8, 0xc8eaff, 0xffffff), PaintSky("Morning", 0x38a8fa, 0xfff0dc, 0xfffaee),
-      PaintSky("Sunset", 0xa878f5, 0xffcf94, 0xfff0e0), PaintSky("Dusk", 0x2a34a8, 0xe8a0dc, 0xdcd8fa)};
+      PaintSky("Sunset", 0xa878f5, 0xffcf94, 0xfff0e0), PaintSky("Dusk", 0x2a34a8, 0xe8a0dc, 0xece8ff)};
   return skies;
 }
 
