@@ -46,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::SetActive(bool value) {
+  if (parent && active != value) ++parent->childrenRevision;
   active = value;
   RefreshActive();
 }
@@ -54,6 +55,7 @@ void GameObject::RefreshActive() {
   const bool value = active && !doomed && (!parent || parent->activeInHierarchy);
   if (value == activeInHierarchy) return;
   activeInHierarchy = value;
+  if (parent) ++parent->childrenRevision;
   // By index: a callback may add components or children.
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->RefreshLive();
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive();
@@ -69,9 +71,13 @@ Ref<GameObject> GameObject::FindChild(std::string_view childName) const {
 }
 
 void GameObject::Link(GameObject* newParent) {
-  if (parent) std::erase(parent->children, this);
+  if (parent) {
+    std::erase(parent->children, this);
+    ++parent->childrenRevision;
+  }
   parent = newParent;
   if (parent) {
+    ++parent->childrenRevision;
     parent->children.push_back(this);
     if (parent->doomed) TheWorld().Doom(*this);
   }

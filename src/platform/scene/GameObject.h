@@ -66,6 +66,8 @@ class GameObject final : public Tracked {
   GameObject* Parent() const { return parent; }
   /// In order, doomed ones included. Copy the list before adding or reparenting children in a loop.
   const std::vector<GameObject*>& Children() const { return children; }
+  /// Changes whenever a child comes, goes, or is shown or hidden.
+  std::uint64_t ChildrenRevision() const { return childrenRevision; }
   /// The first object of that name below this one, hidden ones too.
   Ref<GameObject> FindChild(std::string_view childName) const;
   /// Becomes the parent's last child and keeps its place in the world.
@@ -97,6 +99,7 @@ class GameObject final : public Tracked {
   GameObject* parent = nullptr;
   std::vector<GameObject*> children;
   std::vector<std::unique_ptr<Component>> components;
+  std::uint64_t childrenRevision = 0;
   bool active = true;
   bool activeInHierarchy = true;
   bool doomed = false;

@@ -15,7 +15,7 @@ class Button : public Control {
   /// How the button and its children are drawn while held.
   Look pressedLook{.scale = 0.94f, .tint = {0.9f, 0.9f, 0.92f, 1}};
 
-  bool IsPressed() const { return pressed_; }
+  bool IsPressed() const { return pressed; }
 
   void OnTouchDown(Vec2 point) override;
   void OnTouchUp() override;
@@ -23,7 +23,7 @@ class Button : public Control {
   void Restyle(Look& look) const override;
 
  private:
-  bool pressed_ = false;
+  bool pressed = false;
 };
 
 }  // namespace wyldra

@@ -12,10 +12,10 @@ class Canvas : public Widget {
     World,   ///< The object's world transform maps canvas units (x right, y up). Takes no touches.
   };
 
-  /// Of an outermost canvas; one inside another shares its parent's space.
+  /// A screen canvas inside another canvas shares that one's space.
   Space space = Space::Screen;
   /// Higher draws and is hit above lower. A canvas inside another lifts its objects out of the parent's
-  /// order and clipping, while they still move, scale and fade with the parent.
+  /// clipping and up to its own order, while they still move, scale and fade with the parent.
   int sortOrder = 0;
 
   void Awake() override;

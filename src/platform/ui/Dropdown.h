@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/scene/Event.h"
-#include "platform/scene/Template.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Text.h"
 
@@ -41,7 +40,7 @@ class Dropdown : public Control {
   void AddRow(GameObject& rows, int index);
   void Choose(int index);
 
-  Ref<GameObject> list_;
+  Ref<GameObject> list;
 };
 
 }  // namespace wyldra

@@ -9,6 +9,8 @@
 
 namespace wyldra {
 
+struct KeyPress;
+
 /// One line of editable text. A line longer than the label scrolls inside it.
 class InputField : public Control {
  public:
@@ -48,14 +50,20 @@ class InputField : public Control {
   void DrawLine(Painter& painter);
 
  private:
+  int Length() const;
   void MoveCaret(int position);
+  void StepCaret(int direction);
   void Erase(int direction);
+  void Apply(const KeyPress& press);
+  std::string ShownText() const;
+  /// Where the line starts in a label of that width.
+  float LineStart(float lineWidth, float width) const;
 
   // Counted in characters. The selection lies between the two.
-  int caret_ = 0;
-  int selectionStart_ = 0;
-  float scroll_ = 0;
-  float blinkSeconds_ = 0;
+  int caret = 0;
+  int selectionStart = 0;
+  float scroll = 0;
+  double caretMovedAt = 0;
 };
 
 }  // namespace wyldra

@@ -23,6 +23,9 @@ struct Padding {
 
 enum class Axis { Horizontal, Vertical };
 
+/// Which member of a Vec2 runs along the axis.
+inline int AxisIndex(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
+
 /// Base of the widgets that place their object's active children, taking over their anchors and positions.
 /// Children are placed again only when something has changed.
 class Layout : public Widget {
@@ -34,8 +37,8 @@ class Layout : public Widget {
   bool fitContent = false;
 
   void Arrange() final;
-  /// The children that may show within `min`..`max`, in the object's units from its bottom left corner.
-  std::span<const Ref<RectTransform>> ChildrenWithin(Vec2 min, Vec2 max);
+  /// The children that may show within `window`, in the object's units from its bottom left corner.
+  std::span<const Ref<RectTransform>> ChildrenWithin(Rect window);
 
  protected:
   /// Everything but the children that their places depend on.
@@ -43,7 +46,7 @@ class Layout : public Widget {
 
   virtual Settings CurrentSettings() const = 0;
   virtual Axis RunAxis() const = 0;
-  /// Sizes the children for `room` and returns each one's top left corner, y down, from the first's.
+  /// Sizes the children for `room` and returns each one's top left corner in the block they form, y down.
   virtual std::vector<Vec2> Measure(std::span<const Ref<RectTransform>> children, Vec2 room) = 0;
 
  private:
@@ -62,12 +65,14 @@ class Layout : public Widget {
   bool ShownChildResized();
   void PlaceChildren();
 
-  Inputs placedWith_;
-  std::vector<Ref<RectTransform>> children_;
-  std::vector<Vec2> corners_;
-  std::vector<Vec2> sizes_;
-  std::size_t firstShown_ = 0;
-  std::size_t endShown_ = 0;
+  Inputs placedWith;
+  std::vector<Ref<RectTransform>> children;
+  // How far along the run each child starts, and the size that it had when placed.
+  std::vector<float> starts;
+  std::vector<Vec2> sizes;
+  float longest = 0;
+  std::size_t firstShown = 0;
+  std::size_t endShown = 0;
 };
 
 }  // namespace wyldra

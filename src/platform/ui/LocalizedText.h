@@ -22,7 +22,8 @@ class LocalizedText : public Component {
   /// Forgets the entry, so that a text written straight to the label stays.
   void Clear();
 
-  void OnEnable() override;
+  void Awake() override;
+  void OnEnable() override { Refresh(); }
 };
 
 }  // namespace wyldra

@@ -2,6 +2,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Tween.h"
 
 namespace wyldra {
 
@@ -40,4 +41,10 @@ class RectTransform : public Component {
   Rect ScreenRect() const;
 };
 
+namespace Tween {
+
+/// Slides the object's rectangle to an anchored position.
+void Move(GameObject& object, Vec2 anchoredPosition, float seconds, Ease ease = Ease::Linear);
+
+}  // namespace Tween
 }  // namespace wyldra

@@ -27,17 +27,19 @@ class ScrollList : public Control {
   bool ClipsChildren() const override { return true; }
   void OnTouchDown(Vec2 point) override;
   void OnTouchMove(Vec2 point) override;
-  void OnTouchUp() override { held_ = false; }
+  void OnTouchUp() override { held = false; }
   bool KeepsDrag(Vec2 direction) const override;
   /// Fast enough that a touch is meant to stop the list, not to tap a row.
   bool IsCoasting() const;
 
  private:
-  float Along(Vec2 vector) const;
+  /// How far a screen point lies from the list's top or left edge.
+  float Depth(Vec2 point) const;
 
-  Vec2 lastPoint_{0, 0};
-  float speed_ = 0;
-  bool held_ = false;
+  float fingerDepth = 0;
+  float draggedThisFrame = 0;
+  float speed = 0;
+  bool held = false;
 };
 
 }  // namespace wyldra

@@ -9,6 +9,7 @@
 
 namespace wyldra {
 
+class InputField;
 struct TextLayout;
 
 /// A label. Assigning the same text every frame is cheap: it is laid out again only when something differs.
@@ -30,7 +31,11 @@ class Text : public Widget {
   bool wrap = true;
   /// Shows only so many characters, each where it stands in the whole text; negative for all.
   int maxVisibleCharacters = -1;
+  /// Set by the input field whose line this is; that field then draws it.
+  Ref<InputField> editor;
 
+  /// Whether there is anything to see.
+  bool IsShown() const;
   /// The room that the text takes at its full font size when wrapped at `width`.
   Vec2 PreferredSize(float width) const;
   /// The text up to `maxVisibleCharacters`, as valid UTF-8; empty when it is hidden.
@@ -41,7 +46,7 @@ class Text : public Widget {
   void Draw(Painter& painter) override;
 
  private:
-  mutable std::shared_ptr<const TextLayout> layout_;
+  mutable std::shared_ptr<const TextLayout> layout;
 };
 
 }  // namespace wyldra

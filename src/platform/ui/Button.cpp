@@ -1,0 +1,22 @@
+#include "platform/ui/Button.h"
+
+namespace wyldra {
+
+void Button::OnTouchDown(Vec2) {
+  pressed = true;
+  onPress.Raise();
+}
+
+void Button::OnTouchUp() {
+  pressed = false;
+  onRelease.Raise();
+}
+
+void Button::OnTap(Vec2) { onClick.Raise(); }
+
+void Button::Restyle(Look& look) const {
+  Control::Restyle(look);
+  if (pressed) look = {look.scale * pressedLook.scale, look.tint * pressedLook.tint};
+}
+
+}  // namespace wyldra
