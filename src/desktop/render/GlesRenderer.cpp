@@ -1,8 +1,11 @@
 #include "desktop/render/GlesRenderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
+#include "desktop/render/EdgeSmoother.h"
 #include "desktop/render/WorldPainter.h"
 #include "platform/graphics/Portrait.h"
 #include "platform/graphics/Screen.h"
@@ -14,7 +17,16 @@ using Stopwatch = std::chrono::steady_clock;
 
 // No portrait is begun after this much of a frame, so a list of new pets fills in while it scrolls.
 constexpr std::chrono::milliseconds kPortraitBudget{4};
+constexpr int kPortraitSupersampling = 2;
 constexpr Color kBorderColor{0.09f, 0.06f, 0.12f, 1};
+
+// The software rasteriser takes and frees megabytes each frame. Handing them back to the system every time,
+// only to fault them in again, doubled the cost of a frame.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+}
 
 void ClearToBorder(const Region& screen) {
   screen.Bind();
@@ -28,8 +40,8 @@ struct GlesRenderer::Painters {
   void TakePortraits(const std::vector<Quad>& shown, Stopwatch::time_point deadline) {
     for (const Quad& quad : shown) {
       if (!textures.AwaitsPortrait(quad.texture)) continue;
-      const int side = quad.texture->Size().x;
-      textures.StorePortrait(quad.texture, world.Draw(quad.texture->Stage().Frame(), side, side));
+      const int side = quad.texture->Size().x * kPortraitSupersampling;
+      textures.StorePortrait(quad.texture, world.Draw(quad.texture->Stage().Frame(), side, side).Whole());
       if (Stopwatch::now() > deadline) return;
     }
   }
@@ -43,8 +55,7 @@ struct GlesRenderer::Painters {
 
     if (list.world) {
       TakePortraits(list.world->particles, portraitDeadline);
-      world.Draw(*list.world, screen.width, screen.height).CopyTo(screen);
-      screen.Bind();
+      smoother.Copy(world.Draw(*list.world, screen.width, screen.height), screen);
       quads.DrawInWorld(list.worldQuads, list.world->viewpoint);
     } else {
       ClearToBorder(screen);
@@ -55,9 +66,13 @@ struct GlesRenderer::Painters {
   TextureStore textures;
   QuadPainter quads{textures};
   WorldPainter world{textures, quads};
+  EdgeSmoother smoother;
 };
 
-GlesRenderer::GlesRenderer() : painters(std::make_unique<Painters>()) { glDisable(GL_DITHER); }
+GlesRenderer::GlesRenderer() : painters(std::make_unique<Painters>()) {
+  KeepFreedMemory();
+  glDisable(GL_DITHER);
+}
 
 GlesRenderer::~GlesRenderer() = default;
 

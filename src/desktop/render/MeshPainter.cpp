@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "desktop/render/Facing.h"
 #include "desktop/render/MeshShaders.h"
 
 namespace wyldra {
@@ -12,6 +13,8 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kGlowAndOutline };
 static_assert(offsetof(Vertex, outline) == offsetof(Vertex, glow) + sizeof(float));
 
 constexpr float kSmallestRamp = 0.001f;
+// A flush sets the software rasteriser's threads to work while this one prepares more.
+constexpr size_t kTrianglesPerFlush = 8000;
 
 Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -38,10 +41,6 @@ void SetPlacementAndHaze(Shader& shader, const MeshDraw& draw, const WorldView& 
   shader.Set("uHazeRamp", Vec4(perUnit, -sky.hazeStart * perUnit, 0, 0));
 }
 
-void DrawTriangles(const MeshDraw& draw) {
-  glDrawElements(GL_TRIANGLES, draw.mesh->Data().indices.size(), GL_UNSIGNED_INT, nullptr);
-}
-
 }  // namespace
 
 MeshPainter::MeshPainter(TextureStore& textures)
@@ -51,25 +50,35 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const WorldView& view) {
   for (const MeshDraw& draw : draws) {
     const Material& material = *draw.material;
     if (material.mainTexture && !textures.Bind(material.mainTexture)) continue;
-    BindGeometry(draw);
+    const std::vector<PosedVertex>& shape = BindGeometry(draw);
+    const std::vector<uint32_t>& indices = draw.mesh->Data().indices;
+    const Vec3 eye = glm::inverse(draw.transform) * Vec4(view.viewpoint.position, 1);
     SetEnabled(GL_BLEND, draw.Blends());
     // A solid that is fading still hides its own outline hull.
     glDepthMask(!material.Blends());
+
+    UseSurfaceShader(draw, view);
+    glDisable(GL_CULL_FACE);
+    DrawTriangles(material.doubleSided ? indices : TrianglesFacing(eye, shape, indices));
+    if (material.outlineWidth <= 0 || material.Blends()) continue;
+
+    // The inside of a swollen copy shows around the silhouette.
+    UseOutlineShader(draw, view);
+    glEnable(GL_CULL_FACE);
     const bool mirrored = glm::determinant(glm::mat3(draw.transform)) < 0;
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
-    DrawSurface(draw, view);
-    if (material.outlineWidth > 0 && !material.Blends()) DrawOutline(draw, view);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    DrawTriangles(TrianglesNearSilhouette(eye, shape, indices));
   }
 }
 
-void MeshPainter::BindGeometry(const MeshDraw& draw) {
+const std::vector<PosedVertex>& MeshPainter::BindGeometry(const MeshDraw& draw) {
   const MeshData& data = draw.mesh->Data();
   Copy* copy = meshes.Find(draw.mesh);
   if (!copy) {
     copy = &meshes.Add(draw.mesh);
+    copy->rest = data.Posed({});
     glBindVertexArray(copy->layout);
     FillBuffer(GL_ARRAY_BUFFER, copy->vertices, data.vertices, GL_STATIC_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy->indices, data.indices, GL_STATIC_DRAW);
     SetAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     SetAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
     SetAttribute(kGlowAndOutline, 2, sizeof(Vertex), offsetof(Vertex, glow));
@@ -78,14 +87,25 @@ void MeshPainter::BindGeometry(const MeshDraw& draw) {
   if (draw.bones.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, copy->vertices);
     SetShapeAttributes<Vertex>();
-  } else {
-    // Skinning here serves the surface and the outline at once, and needs no shader of its own.
-    FillBuffer(GL_ARRAY_BUFFER, posedBuffer, data.Posed(draw.bones), GL_STREAM_DRAW);
-    SetShapeAttributes<PosedVertex>();
+    return copy->rest;
   }
+  // Skinning here serves the surface and the outline at once, and needs no shader of its own.
+  posed = data.Posed(draw.bones);
+  FillBuffer(GL_ARRAY_BUFFER, posedBuffer, posed, GL_STREAM_DRAW);
+  SetShapeAttributes<PosedVertex>();
+  return posed;
 }
 
-void MeshPainter::DrawSurface(const MeshDraw& draw, const WorldView& view) {
+void MeshPainter::DrawTriangles(const std::vector<uint32_t>& indices) {
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+  unflushedTriangles += indices.size() / 3;
+  if (unflushedTriangles < kTrianglesPerFlush) return;
+  unflushedTriangles = 0;
+  glFlush();
+}
+
+void MeshPainter::UseSurfaceShader(const MeshDraw& draw, const WorldView& view) {
   const Material& material = *draw.material;
   const bool toon = material.shading == Shading::Toon;
   Shader& shader = shaders.Use({material.mainTexture != nullptr, toon});
@@ -102,13 +122,9 @@ void MeshPainter::DrawSurface(const MeshDraw& draw, const WorldView& view) {
     shader.Set("uToLight", Vec4(DirectionToLight(view.viewpoint), 0));
     shader.Set("uFinish", Vec4(material.rim, std::max(material.softness, kSmallestRamp), material.gloss, 0));
   }
-  SetEnabled(GL_CULL_FACE, !material.doubleSided);
-  glCullFace(GL_BACK);
-  DrawTriangles(draw);
 }
 
-// The inside of a swollen copy shows around the silhouette.
-void MeshPainter::DrawOutline(const MeshDraw& draw, const WorldView& view) {
+void MeshPainter::UseOutlineShader(const MeshDraw& draw, const WorldView& view) {
   const Material& material = *draw.material;
   const bool tinted = material.outlineTinted;
   Shader& shader = shaders.Use({tinted && material.mainTexture, false});
@@ -117,9 +133,6 @@ void MeshPainter::DrawOutline(const MeshDraw& draw, const WorldView& view) {
   shader.Set("uHull", Vec4(material.outlineWidth, tinted ? 0 : 1, 0, 0));
   shader.Set("uKeep", Vec4(1));
   shader.Set("uAdd", Vec4(0));
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_FRONT);
-  DrawTriangles(draw);
 }
 
 }  // namespace wyldra

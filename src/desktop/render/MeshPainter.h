@@ -20,17 +20,21 @@ class MeshPainter {
   struct Copy {
     GlVertexArray layout;
     GlBuffer vertices;
-    GlBuffer indices;
+    std::vector<PosedVertex> rest;
   };
 
-  void BindGeometry(const MeshDraw& draw);
-  void DrawSurface(const MeshDraw& draw, const WorldView& view);
-  void DrawOutline(const MeshDraw& draw, const WorldView& view);
+  const std::vector<PosedVertex>& BindGeometry(const MeshDraw& draw);
+  void UseSurfaceShader(const MeshDraw& draw, const WorldView& view);
+  void UseOutlineShader(const MeshDraw& draw, const WorldView& view);
+  void DrawTriangles(const std::vector<uint32_t>& indices);
 
   TextureStore& textures;
   ShaderFamily shaders;
   ResourceCache<Mesh, Copy> meshes;
   GlBuffer posedBuffer;
+  GlBuffer indexBuffer;
+  std::vector<PosedVertex> posed;
+  size_t unflushedTriangles = 0;
 };
 
 }  // namespace wyldra

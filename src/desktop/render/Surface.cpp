@@ -1,13 +1,20 @@
 #include "desktop/render/Surface.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace wyldra {
-namespace {
 
-constexpr int kWorldSamples = 4;
-
-}  // namespace
+void AllocateBoundTexture(int width, int height, Sampling sampling) {
+  const int levels = sampling.mipmaps ? std::bit_width<unsigned>(std::max(width, height)) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  // Blending two levels would double the cost of every pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
 
 void Region::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -18,7 +25,8 @@ void Region::CopyTo(const Region& target) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
   glBlitFramebuffer(x, y, x + width, y + height, target.x, target.y, target.x + target.width,
-                    target.y + target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                    target.y + target.height, GL_COLOR_BUFFER_BIT,
+                    width == target.width ? GL_NEAREST : GL_LINEAR);
 }
 
 Picture Region::Read() const {
@@ -32,16 +40,15 @@ Picture Region::Read() const {
   return picture;
 }
 
-Surface::Surface(int width, int height, Kind kind) : width(width), height(height) {
-  const int samples = kind == Kind::World ? kWorldSamples : 0;
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
+Surface::Surface(int width, int height, Depth depth) : width(width), height(height) {
+  BindAsTexture();
+  AllocateBoundTexture(width, height, {.mipmaps = false});
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  if (kind == Kind::World) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  if (depth == Depth::Without) return;
+  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
 }
 
 }  // namespace wyldra

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "desktop/render/GlObject.h"
-#include "platform/graphics/Picture.h"
+#include "platform/graphics/Texture.h"
 
 namespace wyldra {
+
+void AllocateBoundTexture(int width, int height, Sampling sampling);
 
 // A part of a framebuffer, in its pixels from the bottom left.
 struct Region {
@@ -12,7 +14,7 @@ struct Region {
 
   // Makes it the place to draw.
   void Bind() const;
-  // Copies it to a region of the same size, resolving its samples if it has several.
+  // Copies it to another, filtering it if their sizes differ.
   void CopyTo(const Region& target) const;
   // The same pixels, top row first. Only good as the target of a copy.
   Region Flipped() const { return {framebuffer, x, y + height, width, -height}; }
@@ -23,22 +25,20 @@ struct Region {
 // A framebuffer of the renderer's own.
 class Surface {
  public:
-  enum class Kind {
-    Flat,
-    World,  // Multisampled, with depth.
-  };
+  enum class Depth { Without, With };
 
-  Surface(int width, int height, Kind kind = Kind::Flat);
+  Surface(int width, int height, Depth depth = Depth::Without);
 
   Region Whole() const { return {framebuffer, 0, 0, width, height}; }
+  void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, color); }
   bool Is(int otherWidth, int otherHeight) const { return width == otherWidth && height == otherHeight; }
 
  private:
   int width;
   int height;
   GlFramebuffer framebuffer;
-  GlRenderbuffer color;
-  GlRenderbuffer depth;
+  GlTexture color;
+  GlRenderbuffer depthBuffer;
 };
 
 }  // namespace wyldra

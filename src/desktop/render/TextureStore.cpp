@@ -1,7 +1,6 @@
 #include "desktop/render/TextureStore.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace wyldra {
 namespace {
@@ -48,22 +47,16 @@ void TextureStore::StorePortrait(const TextureRef& texture, const Region& pictur
   const GlFramebuffer framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Allocate(texture).name, 0);
-  picture.CopyTo(Region{framebuffer, 0, 0, picture.width, picture.height}.Flipped());
+  const glm::ivec2 size(texture->Size());
+  picture.CopyTo(Region{framebuffer, 0, 0, size.x, size.y}.Flipped());
   UpdateMipmaps(*texture);
 }
 
 TextureStore::Copy& TextureStore::Allocate(const TextureRef& texture) {
-  const glm::uvec2 size(texture->Size());
-  const auto [mipmaps, repeat] = texture->sampling;
+  const glm::ivec2 size(texture->Size());
   Copy& copy = copies.Add(texture);
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(std::max(size.x, size.y)) : 1, GL_RGBA8, size.x,
-                 size.y);
-  // Blending two levels would double the cost of every pixel.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  }
+  AllocateBoundTexture(size.x, size.y, texture->sampling);
   return copy;
 }
 

@@ -11,9 +11,9 @@ constexpr size_t kEaselsKept = 3;  // The screen, and portraits of two sizes.
 
 }  // namespace
 
-Region WorldPainter::Draw(const WorldView& view, int width, int height) {
-  const Easel& easel = EaselOfSize(width, height);
-  easel.sampled.Whole().Bind();
+const Surface& WorldPainter::Draw(const WorldView& view, int width, int height) {
+  const Surface& easel = EaselOfSize(width, height);
+  easel.Whole().Bind();
   const Color background = view.sky ? view.sky->ground : Color{0, 0, 0, 0};
   glClearColor(background.r, background.g, background.b, background.a);
   glDepthMask(GL_TRUE);
@@ -35,18 +35,17 @@ Region WorldPainter::Draw(const WorldView& view, int width, int height) {
   quads.DrawInWorld(view.particles, view.viewpoint);
   glDisable(GL_DEPTH_TEST);
 
-  easel.sampled.Whole().CopyTo(easel.resolved.Whole());
-  return easel.resolved.Whole();
+  return easel;
 }
 
-const WorldPainter::Easel& WorldPainter::EaselOfSize(int width, int height) {
+const Surface& WorldPainter::EaselOfSize(int width, int height) {
   const auto found =
-      std::ranges::find_if(easels, [&](const Easel& easel) { return easel.sampled.Is(width, height); });
+      std::ranges::find_if(easels, [&](const Surface& easel) { return easel.Is(width, height); });
   if (found != easels.end()) {
     easels.splice(easels.begin(), easels, found);
   } else {
     if (easels.size() == kEaselsKept) easels.pop_back();
-    easels.push_front({Surface(width, height, Surface::Kind::World), Surface(width, height)});
+    easels.emplace_front(width, height, Surface::Depth::With);
   }
   return easels.front();
 }

@@ -7,26 +7,21 @@
 
 namespace wyldra {
 
-// Draws what a camera sees, with smooth edges.
+// Draws what a camera sees.
 class WorldPainter {
  public:
   WorldPainter(TextureStore& textures, QuadPainter& quads) : meshes(textures), quads(quads) {}
 
   // The picture, good until the next call.
-  Region Draw(const WorldView& view, int width, int height);
+  const Surface& Draw(const WorldView& view, int width, int height);
   void DropUnused() { meshes.DropUnused(); }
 
  private:
-  struct Easel {
-    Surface sampled;
-    Surface resolved;
-  };
-
-  const Easel& EaselOfSize(int width, int height);
+  const Surface& EaselOfSize(int width, int height);
 
   MeshPainter meshes;
   QuadPainter& quads;
-  std::list<Easel> easels;  // Most recently used first.
+  std::list<Surface> easels;  // Most recently used first.
 };
 
 }  // namespace wyldra
