@@ -15,7 +15,9 @@ constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/quicksand/Quicks
 constexpr const char* kKoreanFile = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
 // Measures come in whole pixels, so they are taken from a very large font.
 constexpr int kMeasuringPixelsPerEm = 1000;
-// Neither font kerns anything beyond the Latin alphabets.
+// The Korean font is lighter than the default one, and is thickened to match it.
+constexpr float kKoreanExtraWeightEms = 0.012f;
+// Only the Latin alphabets are kerned.
 constexpr char32_t kLastKerned = 0x17f;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -31,10 +33,10 @@ FontHandle Open(const std::string& file, int pixelsPerEm) {
 
 Typeface& Face(Font font) {
   if (font == Font::Korean) {
-    static Typeface korean(kKoreanFile);
+    static Typeface korean(kKoreanFile, kKoreanExtraWeightEms);
     return korean;
   }
-  static Typeface standard(kDefaultFile);
+  static Typeface standard(kDefaultFile, 0);
   return standard;
 }
 
@@ -101,15 +103,16 @@ Typeface& Typeface::For(Font font, char32_t character) {
   return other.Has(character) ? other : Face(Font::Default);
 }
 
-Typeface::Typeface(const std::string& file)
-    : handles(std::make_unique<Handles>(Open(file, kMeasuringPixelsPerEm), Open(file, 1))) {}
+Typeface::Typeface(const std::string& file, float extraWeightEms)
+    : extraWeightEms(extraWeightEms),
+      handles(std::make_unique<Handles>(Open(file, kMeasuringPixelsPerEm), Open(file, 1))) {}
 
 Typeface::~Typeface() = default;
 
 bool Typeface::Has(char32_t character) {
   const auto [entry, isNew] = provided.try_emplace(character);
   if (isNew) {
-    // The Korean font lists many characters for which it has only an empty glyph.
+    // A font may list a character for which it has only an empty glyph.
     int left = 0, right = 0;
     TTF_GlyphMetrics32(handles->measuring.get(), character, &left, &right, nullptr, nullptr, nullptr);
     const bool isBlank = character == U' ' || character == U'\u00a0';
@@ -153,7 +156,8 @@ GlyphBitmap Typeface::Rasterize(char32_t character, int pixelsPerEm) {
   if (!surface) return {};
   int left = 0, top = 0;
   TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-  return Crop(*surface, std::max(0, -left), std::max(TTF_FontAscent(font), top));
+  const GlyphBitmap bitmap = Crop(*surface, std::max(0, -left), std::max(TTF_FontAscent(font), top));
+  return bitmap.Grown(extraWeightEms * pixelsPerEm);
 }
 
 }  // namespace wyldra

@@ -30,7 +30,7 @@ class Typeface {
   /// The face that draws this character of a text in `font`.
   static Typeface& For(Font font, char32_t character);
 
-  explicit Typeface(const std::string& file);
+  Typeface(const std::string& file, float extraWeightEms);
   ~Typeface();
 
   float Advance(char32_t character);
@@ -44,6 +44,7 @@ class Typeface {
   bool Has(char32_t character);
   float ShapedWidth(const std::u32string& characters) const;
 
+  float extraWeightEms;
   std::unique_ptr<Handles> handles;
   std::unordered_map<char32_t, bool> provided;
   std::unordered_map<char32_t, float> advances;

@@ -1,0 +1,62 @@
+#include "platform/ui/GroupOpacity.h"
+#include "platform/ui/UiFixture.h"
+
+namespace wyldra {
+namespace {
+
+using UiDrawing = UiFixture;
+
+TEST_F(UiDrawing, NineSliceBordersKeepTheirSizeUntilTheyDoNotFit) {
+  auto& image = Box(canvas, "Panel", {0, 0}, {400, 200}).Add<Image>();
+  image.sprite = MakeSprite(Texture::FromPicture("Panel", Picture(100, 100)), {10, 20, 10, 30});
+  image.borderScale = 2;
+  std::vector<Quad> quads = Drawn().screenQuads;
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_EQ(quads[0].corners[0], Vec3(0, 160, 0));
+  EXPECT_EQ(quads[0].corners[2], Vec3(20, 200, 0));
+  EXPECT_EQ(quads[0].uvMax, Vec2(0.1f, 0.2f));
+
+  RectTransform::Of(image.Object()).size.y = 25;
+  quads = Drawn().screenQuads;
+  ASSERT_EQ(quads.size(), 6u);
+  EXPECT_EQ(quads[0].corners[3], Vec3(5, 15, 0));
+}
+
+TEST_F(UiDrawing, TextDrawsItsVisibleCharactersOverTheirOutlinesAndFadesWithItsGroup) {
+  Text& label = Label(canvas, "ab\ncd");
+  label.outlineWidth = 4;
+  label.maxVisibleCharacters = 4;
+  canvas.Add<GroupOpacity>().opacity = 0.5f;
+  const std::vector<Quad> quads = Drawn().screenQuads;
+  ASSERT_EQ(quads.size(), 6u);
+  EXPECT_EQ(quads[2].color, label.outlineColor.WithAlpha(0.5f));
+  EXPECT_EQ(quads[3].color, label.color.WithAlpha(0.5f));
+  label.fontSize = 0;
+  EXPECT_TRUE(Drawn().screenQuads.empty());
+}
+
+TEST_F(UiDrawing, AWorldCanvasFollowsItsObjectAndAnOpaquePanelHidesAllBehindIt) {
+  GameObject& bar = GameObject::Create("HealthBar");
+  bar.Add<Canvas>().space = Canvas::Space::World;
+  bar.Add<RectTransform>().size = {400, 40};
+  bar.AddChild("Fill").Add<Image>();
+  bar.localPosition = {1, 2, 3};
+  bar.localScale = Vec3(0.25f);
+  canvas.Add<Image>();
+  auto& panel = canvas.AddChild("Panel").Add<Image>();
+  panel.opaque = true;
+
+  RectTransform::Of(panel.Object()).anchoredPosition.x = 30;
+  DrawList drawn = Drawn();
+  EXPECT_FALSE(drawn.worldHidden);
+  ASSERT_EQ(drawn.worldQuads.size(), 1u);
+  EXPECT_EQ(drawn.worldQuads[0].corners[2], Vec3(51, 7, 3));
+
+  RectTransform::Of(panel.Object()).anchoredPosition.x = 0.001f;
+  drawn = Drawn();
+  EXPECT_TRUE(drawn.worldHidden);
+  EXPECT_EQ(drawn.screenQuads.size() + drawn.worldQuads.size(), 1u);
+}
+
+}  // namespace
+}  // namespace wyldra

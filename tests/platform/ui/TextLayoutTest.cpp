@@ -1,0 +1,58 @@
+#include "platform/ui/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text/Utf8.h"
+#include "platform/ui/text/Typeface.h"
+
+namespace wyldra {
+namespace {
+
+std::string Lines(const TextLayout& layout) {
+  std::string joined;
+  for (const TextLayout::Line& line : layout.lines) joined += utf8::Encode(line.characters) + "|";
+  return joined;
+}
+
+TEST(TextLayout, WrapsThenShrinksThenBreaksWordsThenCuts) {
+  const struct {
+    const char* text;
+    Vec2 room;
+    bool wrap;
+    const char* lines;
+    bool shrunk;
+  } kCases[] = {
+      {"<b>one</b>\r\n\ntwo", {900, 900}, true, "<b>one</b>||two|", false},
+      {"catch the   wild pet", {290, 900}, true, "catch the|wild pet|", false},
+      {"Level-Up", {200, 900}, true, "Level-|Up|", false},
+      {"catch the wild pet", {400, 70}, true, "catch the wild pet|", true},
+      {"Congratulations", {400, 900}, true, "Congratulations|", true},
+      {"0000000000", {125, 900}, true, "000000|0000|", true},
+      {"000 000 000 000", {100, 80}, true, "000|000…|", true},
+      {"0000000000", {125, 900}, false, "00000…|", true},
+      {"a\xff"
+       "b",
+       {900, 900},
+       true,
+       "a\uFFFDb|",
+       false},
+      {"ab", {0, 0}, true, "…|", true},
+      {"", {0, 0}, true, "|", true},
+  };
+  for (const auto& [text, room, wrap, lines, shrunk] : kCases) {
+    const TextLayout layout(text, {Font::Default, 60, 32, wrap, room});
+    EXPECT_EQ(Lines(layout), lines);
+    EXPECT_EQ(layout.fontSize < 60, shrunk) << text;
+    EXPECT_GE(layout.fontSize, 32) << text;
+  }
+}
+
+TEST(TextLayout, EachFontBorrowsWhatItLacksAndPairsAreKerned) {
+  EXPECT_NE(&Typeface::For(Font::Default, U'a'), &Typeface::For(Font::Korean, U'a'));
+  EXPECT_EQ(&Typeface::For(Font::Default, U'한'), &Typeface::For(Font::Korean, U'a'));
+  EXPECT_EQ(&Typeface::For(Font::Korean, U'ç'), &Typeface::For(Font::Default, U'a'));
+  EXPECT_LT(Typeface::For(Font::Default, U'T').Kerning(U'T', U'o'), -0.02f);
+}
+
+}  // namespace
+}  // namespace wyldra

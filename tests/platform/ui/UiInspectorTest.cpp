@@ -1,0 +1,55 @@
+#include "platform/ui/UiFixture.h"
+
+namespace wyldra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Inspecting = UiFixture;
+
+TEST_F(Inspecting, OnlyWhatAPlayerCanSeeAndReachIsListedAndEachMissHasItsReason) {
+  const auto add = [&](const std::string& name, Vec2 corner) -> Button& {
+    Button& button = AddButton(canvas, name, corner, {300, 200});
+    Label(button.Object(), name + " text");
+    return button;
+  };
+  add("inactive", {0, 0}).Object().SetActive(false);
+  add("closed", {0, 0}).Object().localScale = Vec3(0);
+  add("away", {2100, 0});
+  add("covered", {0, 400});
+  add("peeking", {330, 400});
+  add("off", {0, 1000}).interactable = false;
+  Box(canvas, "Panel", {0, 400}, {520, 200}).Add<Image>().blocksTouches = true;
+
+  EXPECT_THAT(UiInspector::VisibleTexts(), ElementsAre("peeking text", "off text"));
+  EXPECT_THAT(UiInspector::ReachableControls(), ElementsAre(testing::FieldsAre("peeking", "peeking text")));
+  const std::pair<const char*, const char*> kMisses[] = {
+      {"inactive", "hidden"},      {"closed", "hidden"}, {"away", "off screen"},
+      {"covered text", "covered"}, {"off", "disabled"},  {"nothing", "not found"},
+  };
+  for (const auto& [what, failure] : kMisses) EXPECT_EQ(UiInspector::AimAt(what).failure, failure) << what;
+  Tap("peeking text");
+  EXPECT_THAT(clicks, ElementsAre("peeking"));
+}
+
+TEST_F(Inspecting, AimingSkipsHiddenNamesakesAndScrollsToARow) {
+  AddButton(canvas, "Row", {0, 0}).Object().localScale = Vec3(0);
+  ScrollList& list = AddList(40);
+  Tap("Row", 30);
+  Tap("Pet 2");
+  EXPECT_THAT(clicks, ElementsAre("Pet 30", "Pet 2"));
+  EXPECT_FALSE(UiInspector::AimAt("Row", 40).point);
+  EXPECT_EQ(list.offset, 400);
+}
+
+TEST_F(Inspecting, TheAuditNamesCutOrTinyTextsAndSmallControls) {
+  Label(AddButton(canvas, "Fine", {0, 0}, {300, 120}).Object(), "Play");
+  Label(Box(canvas, "Cut", {0, 200}, {200, 50}), "Far too long for this box");
+  Label(Box(canvas, "Tiny", {0, 400}, {200, 50}), "Small").fontSize = 24;
+  AddButton(canvas, "Narrow", {0, 600}, {100, 200});
+  EXPECT_THAT(UiInspector::Audit(),
+              ElementsAre(HasSubstr("is cut"), HasSubstr("only 24 px"), HasSubstr("Canvas/Narrow")));
+}
+
+}  // namespace
+}  // namespace wyldra
