@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <utility>
 
 namespace wyldra {
@@ -29,7 +30,7 @@ using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 inline void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
 // Feeds a shader input with floats of the bound array buffer.
-inline void SetAttribute(GLuint location, int floats, size_t stride, size_t offset) {
+inline void SetAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
