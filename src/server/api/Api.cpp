@@ -1,7 +1,6 @@
 #include "server/api/Api.h"
 
-#include <spdlog/spdlog.h>
-
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "server/api/Endpoints.h"
@@ -102,7 +101,7 @@ HttpReply Api::Answer(const HttpRequest& request) {
   } catch (const Refusal& refusal) {
     return Error(HttpStatus::Ok, refusal.what());
   } catch (const std::exception& error) {
-    spdlog::error("server: {} failed: {}", route->path, error.what());
+    std::cerr << "server: " + std::string(route->path) + " failed: " + error.what() + "\n";
     return Error(HttpStatus::ServerError, "Server error");
   }
 }
