@@ -32,6 +32,7 @@ TEST_F(ServerHttp, StrayAndOversizedRequestsAreTurnedAway) {
   EXPECT_EQ(client.Get("/" + std::string(8000, 'x')).status, 404);
   EXPECT_EQ(client.Post("/AttendanceRewards/Claim", std::string(1 << 20, 'x')).status, 413);
   EXPECT_EQ(Guest().Get("/" + std::string(100'000, 'x')).status, 414);
+  EXPECT_EQ(Guest().Get("/" + std::string(4 << 20, 'x')).status, 0);
   EXPECT_EQ(Guest().Belongings(), before);
 }
 

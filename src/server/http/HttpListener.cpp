@@ -13,6 +13,8 @@ namespace {
 /// httplib waits with select(), which cannot watch descriptors from 1024 on.
 constexpr std::size_t kMostConnections = 512;
 constexpr std::size_t kLargestBodyBytes = 16 << 10;
+/// Well above the largest body, so that a caller who overdoes it is still told so.
+constexpr ssize_t kLargestRequestBytes = 2 << 20;
 constexpr int kIdleMilliseconds = 120'000;
 constexpr std::chrono::milliseconds kAcceptRetry{10};
 
@@ -30,6 +32,33 @@ void Simplify(httplib::Request& request) {
   // Without a length httplib would wait for a body that is not coming.
   if (!request.has_header("Content-Length")) request.set_header("Content-Length", "0");
 }
+
+/// Cuts a request off once it has grown too long; httplib would collect an endless line or endless headers.
+class BoundedStream : public httplib::Stream {
+ public:
+  explicit BoundedStream(Stream& inner) : inner(inner) {}
+
+  ssize_t read(char* bytes, std::size_t size) override {
+    if (allowance <= 0) return -1;
+    const ssize_t received = inner.read(bytes, size);
+    allowance -= received;
+    return received;
+  }
+  ssize_t write(const char* bytes, std::size_t size) override { return inner.write(bytes, size); }
+  bool is_readable() const override { return inner.is_readable(); }
+  bool is_writable() const override { return inner.is_writable(); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    inner.get_remote_ip_and_port(ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    inner.get_local_ip_and_port(ip, port);
+  }
+  socket_t socket() const override { return inner.socket(); }
+
+ private:
+  Stream& inner;
+  ssize_t allowance = kLargestRequestBytes;
+};
 
 /// Owns a socket and the thread that serves it.
 class Connection {
@@ -114,12 +143,18 @@ class HttpListener::Impl : private httplib::Server {
       connections.remove_if([](const Connection& connection) { return connection.Finished(); });
       if (socket < 0) {
         if (!stopping) std::this_thread::sleep_for(kAcceptRetry);
-      } else if (connections.size() >= kMostConnections) {
+      } else if (!Admit(socket, connections)) {
         close(socket);
-      } else {
-        connections.emplace_back(socket, [this](int accepted) { Serve(accepted); });
       }
     }
+  }
+
+  bool Admit(int socket, std::list<Connection>& connections) try {
+    if (connections.size() >= kMostConnections) return false;
+    connections.emplace_back(socket, [this](int accepted) { Serve(accepted); });
+    return true;
+  } catch (const std::system_error&) {
+    return false;  // The system has no thread to spare.
   }
 
   void Serve(int socket) {
@@ -127,7 +162,8 @@ class HttpListener::Impl : private httplib::Server {
     TurnOn(socket, IPPROTO_TCP, TCP_NODELAY);
     bool closed = false;
     const auto serveOne = [&](httplib::Stream& stream) {
-      return process_request(stream, false, closed, Simplify);
+      BoundedStream bounded(stream);
+      return process_request(bounded, false, closed, Simplify);
     };
     pollfd incoming{.fd = socket, .events = POLLIN};
     while (!closed && poll(&incoming, 1, kIdleMilliseconds) > 0 &&
