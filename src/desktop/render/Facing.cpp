@@ -5,10 +5,10 @@
 namespace wyldra {
 namespace {
 
-// The band, as cosines between the normal and the way to the eye. It suits outlines up to a quarter as wide
+// The band, as cosines between the normal and the way to the eye. It suits outlines up to half as wide
 // as the radius of what they surround.
-constexpr float kBandFront = 0.15f;
-constexpr float kBandBack = -0.6f;
+constexpr float kBandFront = 0.4f;
+constexpr float kBandBack = -0.78f;
 
 template <typename Predicate>
 std::vector<uint32_t> Select(std::span<const uint32_t> indices, Predicate keep) {
