@@ -10,6 +10,10 @@ namespace wyldra {
 /// Where the phone, real or simulated, hands in what it senses. Input reads it a frame at a time.
 class InputSystem : public System {
  public:
+  /// The gyroscope's attitude times this is the camera's rotation: their frames are half a turn about z
+  /// apart.
+  static constexpr Quat kSensorToCamera{0, 0, 0, 1};
+
   void TouchDown(Vec2 position) { touchQueue.push_back({TouchPhase::Began, position}); }
   void TouchMove(Vec2 position) { touchQueue.push_back({TouchPhase::Moved, position}); }
   void TouchUp(Vec2 position) { touchQueue.push_back({TouchPhase::Ended, position}); }
@@ -18,7 +22,7 @@ class InputSystem : public System {
 
   Vec3 acceleration{0, -1, 0};
   bool supportsGyroscope = true;
-  /// The sensor's frame is half a turn about z from the camera's; this is a phone held level.
+  /// A phone held level.
   Quat gyroAttitude{0, 0, 0, -1};
   TrackingLoss trackingLoss = TrackingLoss::None;
   bool internetReachable = true;
