@@ -10,6 +10,9 @@ namespace {
 /// A clip that cannot be read still takes this long, so that whoever waits for its end does not spin.
 constexpr float kUnreadableClipSeconds = 1;
 
+/// Not `IsLive`, since a source may be asked to play by a component that wakes before it does.
+bool CanSound(const AudioSource& source) { return source.IsEnabled() && source.Object().IsActiveInHierarchy(); }
+
 AudioOutput& Output() { return Runtime::Current().Get<AudioOutput>(); }
 
 }  // namespace
@@ -44,7 +47,7 @@ void Voices::Stop(const AudioSource& source) {
 }
 
 bool Voices::IsPlaying(const AudioSource& source) const {
-  return source.IsLive() && std::ranges::any_of(voices, [&](const Voice& voice) {
+  return CanSound(source) && std::ranges::any_of(voices, [&](const Voice& voice) {
            return voice.source.Get() == &source && !voice.HasEnded();
          });
 }
@@ -52,7 +55,7 @@ bool Voices::IsPlaying(const AudioSource& source) const {
 void Voices::EndFrame() {
   std::erase_if(voices, [](const Voice& voice) { return voice.HasEnded(); });
   StopIf([](const Voice& voice) {
-    return !voice.source || !voice.source->IsLive() || (voice.loop && !voice.source->loop);
+    return !voice.source || !CanSound(*voice.source) || (voice.loop && !voice.source->loop);
   });
   for (Voice& voice : voices) {
     const float volume = VolumeOf(voice);
@@ -61,7 +64,7 @@ void Voices::EndFrame() {
 }
 
 void Voices::Start(Voice voice) {
-  if (!voice.clip || !voice.source->IsLive()) return;
+  if (!voice.clip || !CanSound(*voice.source)) return;
   const float length = voice.clip->Length();
   voice.id = ++lastId;
   voice.volume = VolumeOf(voice);

@@ -44,6 +44,11 @@ class Runtime {
     Install(SlotOf<T>(), std::shared_ptr<T>(service), system);
     return *service;
   }
+  /// Installs a service that was made elsewhere and may outlive the run. It gets no frame hooks.
+  template <class T>
+  void Share(std::shared_ptr<T> service) {
+    Install(SlotOf<T>(), std::move(service), nullptr);
+  }
   /// Null when nobody provided it.
   template <class T>
   T* Find() const {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/scene/GameObject.h"
+
+/// What the phone itself shows above the game. Each stays through scene loads until it is destroyed.
+namespace wyldra::desktop {
+
+/// Sort orders, all above the game's own canvases.
+enum class OverlayLayer { Banner = 10000, Sheet, Advert, Help, Home, Notice };
+
+/// An empty full-screen canvas.
+GameObject& CreateOverlay(std::string name, OverlayLayer layer);
+
+struct HelpLine {
+  const char* control;
+  const char* effect;
+};
+
+/// Goes away at the next touch, which it lets through.
+GameObject& ShowHelpCard(std::span<const HelpLine> lines);
+/// A line at the top of the screen that goes away by itself.
+GameObject& ShowNotice(std::string text);
+/// Covers the game while it is in the background.
+GameObject& ShowHomeScreen();
+
+}  // namespace wyldra::desktop

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "desktop/App.h"
+#include "desktop/window/Window.h"
+
+namespace wyldra::desktop {
+
+/// Hands the window's events to the phone. A real touch screen's first finger arrives as the mouse.
+class WindowInput {
+ public:
+  WindowInput(const Window& window, App& app) : window(window), phone(app.phone), keyboard(app.keyboard) {}
+
+  /// False once the window has been closed.
+  bool Pump();
+
+ private:
+  void OnButton(const SDL_MouseButtonEvent& event);
+  void OnMotion(const SDL_MouseMotionEvent& event);
+  void OnKeyDown(const SDL_KeyboardEvent& event);
+  void OnSensor(const SDL_SensorEvent& event);
+
+  const Window& window;
+  Phone& phone;
+  Keyboard& keyboard;
+  Vec2 sensedTurnRate{0};
+};
+
+}  // namespace wyldra::desktop

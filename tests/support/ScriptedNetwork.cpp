@@ -1,0 +1,93 @@
+#include "support/ScriptedNetwork.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace wyldra::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStatusOk = 200;
+constexpr auto kPollInterval = 20ms;
+constexpr auto kFetchPatience = 30s;
+
+bool Matches(const HttpRequest& request, std::string_view urlPart) {
+  return request.url.find(urlPart) != std::string::npos;
+}
+
+}  // namespace
+
+void ScriptedNetwork::Script(std::string urlPart, Responder respond, int times) {
+  rules.push_back({std::move(urlPart), std::move(respond), times});
+}
+
+void ScriptedNetwork::Answer(std::string urlPart, std::string body, int times) {
+  Script(
+      std::move(urlPart), [body](const HttpRequest&) { return HttpResponse{kStatusOk, body}; }, times);
+}
+
+void ScriptedNetwork::Fail(std::string urlPart, int status, int times) {
+  Script(
+      std::move(urlPart), [status](const HttpRequest&) { return HttpResponse{status, "", "scripted failure"}; },
+      times);
+}
+
+void ScriptedNetwork::Hold(std::string urlPart) { heldUrlParts.push_back(std::move(urlPart)); }
+
+void ScriptedNetwork::Restore() {
+  rules.clear();
+  heldUrlParts.clear();
+}
+
+std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
+  std::vector<HttpRequest> found;
+  std::ranges::copy_if(sent, std::back_inserter(found),
+                       [&](const HttpRequest& request) { return Matches(request, urlPart); });
+  return found;
+}
+
+void ScriptedNetwork::Deliver(std::chrono::milliseconds patience) {
+  unsent.remove_if([&](HttpExchange* exchange) {
+    const auto holds = [&](const std::string& urlPart) { return Matches(exchange->request, urlPart); };
+    if (std::ranges::any_of(heldUrlParts, holds)) return false;
+    exchange->response = ScriptedResponse(exchange->request);
+    if (!exchange->response) Carry(*exchange, patience);
+    return true;
+  });
+}
+
+HttpResponse ScriptedNetwork::Fetch(HttpRequest request) {
+  HttpExchange exchange{std::move(request)};
+  Carry(exchange, kFetchPatience);
+  if (!exchange.response) wire.Cancel(exchange);
+  return exchange.response.value_or(HttpResponse{.error = "no reply"});
+}
+
+void ScriptedNetwork::Start(HttpExchange& exchange) {
+  sent.push_back(exchange.request);
+  unsent.push_back(&exchange);
+}
+
+void ScriptedNetwork::Cancel(HttpExchange& exchange) {
+  if (unsent.remove(&exchange) == 0) wire.Cancel(exchange);
+}
+
+bool ScriptedNetwork::Poll(std::chrono::milliseconds patience) { return wire.Poll(patience); }
+
+std::optional<HttpResponse> ScriptedNetwork::ScriptedResponse(const HttpRequest& request) {
+  for (Rule& rule : rules | std::views::reverse) {
+    if (rule.timesLeft == 0 || !Matches(request, rule.urlPart)) continue;
+    --rule.timesLeft;
+    return rule.respond(request);
+  }
+  return std::nullopt;
+}
+
+void ScriptedNetwork::Carry(HttpExchange& exchange, std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  wire.Start(exchange);
+  while (!exchange.response && std::chrono::steady_clock::now() < deadline) wire.Poll(kPollInterval);
+}
+
+}  // namespace wyldra::test
