@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <nlohmann/json.hpp>
 
 #include "desktop/render/OffscreenRenderer.h"
 #include "platform/graphics/Camera.h"
@@ -73,6 +73,7 @@ void TestPlayer::Start() {
       .adjustServer =
           [this](server::Options& server) {
             server.seed = options.seed;
+            if (!options.worldDir.empty()) server.worldDir = options.worldDir;
             if (options.adjustServer) options.adjustServer(server);
           },
   };
@@ -217,7 +218,7 @@ void TestPlayer::Skip(double seconds) {
   clockTicks += std::chrono::round<DateTime::duration>(std::chrono::duration<double>(seconds)).count();
 }
 
-JsonValue TestPlayer::AskServer(std::string_view pathAndQuery, std::string method) {
+nlohmann::json TestPlayer::AskServer(std::string_view pathAndQuery, std::string method) {
   const std::vector<HttpRequest> sent = network->Sent();
   const auto latest = std::find_if(sent.rbegin(), sent.rend(), CarriesToken);
   if (latest == sent.rend()) throw PlayerError("the game has not sent an access token yet");
@@ -225,11 +226,11 @@ JsonValue TestPlayer::AskServer(std::string_view pathAndQuery, std::string metho
   HttpRequest request(std::move(method), Settings::Current().serverRoot + "/api" + std::string(pathAndQuery));
   request.headers = latest->headers;
   const HttpResponse response = network->Fetch(request);
-  const auto reply = JsonValue::Parse(response.text);
-  if (response.Failed() || !reply) {
+  
+  if (response.Failed()) {
     throw PlayerError(request.url + " gave status " + std::to_string(response.status) + " " + response.error);
   }
-  return *reply;
+  return nlohmann::json::parse(response.text);
 }
 
 TestPlayer::FrameStats TestPlayer::TakeStats() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,6 @@
 
 #include "desktop/App.h"
 #include "desktop/Flags.h"
-#include "platform/data/JsonValue.h"
 #include "platform/ui/UiInspector.h"
 #include "scenes/Scenes.h"
 #include "support/ScriptedNetwork.h"
@@ -36,7 +36,9 @@ struct PlayerOptions {
   /// The real time that a new request gets before the next frame runs.
   std::chrono::milliseconds requestPatience{1000};
   desktop::SceneRegistrar registerScenes = scenes::RegisterScenes;
-  /// For maintenance, a minimum version, another world folder...
+  /// In place of the world that ships.
+  std::filesystem::path worldDir;
+  /// For maintenance or a minimum version.
   std::function<void(server::Options&)> adjustServer;
 };
 
@@ -118,7 +120,7 @@ class TestPlayer {
   void Skip(double seconds);
 
   /// The server's truth: its reply to a path below "/api", asked with the game's latest access token.
-  JsonValue AskServer(std::string_view pathAndQuery, std::string method = "GET");
+  nlohmann::json AskServer(std::string_view pathAndQuery, std::string method = "GET");
   ScriptedNetwork& Network() { return *network; }
 
   /// Of the frames since the last call, in real time.

@@ -29,9 +29,9 @@ class Volume {
  private:
   Collider::Shape size;
   std::shared_ptr<btConvexShape> shape;
-  btTransform pose;
-  btVector3 low;
-  btVector3 high;
+  btTransform pose = btTransform::getIdentity();
+  btVector3 low{0, 0, 0};
+  btVector3 high{0, 0, 0};
 };
 
 }  // namespace wyldra
