@@ -1,8 +1,9 @@
 #include "desktop/App.h"
 
-#include "platform/data/PreferenceStore.h"
+#include "desktop/services/DataServices.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Scenes.h"
 #include "server/Settings.h"
 #include "server/SigningKey.h"
@@ -22,11 +23,10 @@ std::unique_ptr<server::Server> StartServer(const Settings& settings, const Back
 
 void ProvideServices(Runtime& runtime, const Settings& settings, const Backends& backends) {
   runtime.wallClock = backends.clock;
-  runtime.Provide<Settings>(settings);
+  ProvideDataServices(runtime, settings);
   runtime.Share(backends.audio);
-  runtime.Share(backends.network);
+  runtime.Provide<HttpClient>(backends.network);
   runtime.Get<Graphics>().renderer = backends.renderer;
-  runtime.Provide<PreferenceStore>(settings.dataDir / "preferences.json");
 }
 
 }  // namespace

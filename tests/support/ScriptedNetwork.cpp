@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace wyldra::test {
 namespace {
@@ -38,6 +39,7 @@ void ScriptedNetwork::Hold(std::string urlPart) { heldUrlParts.push_back(std::mo
 void ScriptedNetwork::Restore() {
   rules.clear();
   heldUrlParts.clear();
+  for (HttpExchange* exchange : std::exchange(held, {})) Dispatch(*exchange);
 }
 
 std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
@@ -47,30 +49,22 @@ std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
   return found;
 }
 
-void ScriptedNetwork::Deliver(std::chrono::milliseconds patience) {
-  unsent.remove_if([&](HttpExchange* exchange) {
-    const auto holds = [&](const std::string& urlPart) { return Matches(exchange->request, urlPart); };
-    if (std::ranges::any_of(heldUrlParts, holds)) return false;
-    exchange->response = ScriptedResponse(exchange->request);
-    if (!exchange->response) Carry(*exchange, patience);
-    return true;
-  });
-}
-
 HttpResponse ScriptedNetwork::Fetch(HttpRequest request) {
   HttpExchange exchange{std::move(request)};
-  Carry(exchange, kFetchPatience);
+  const auto deadline = std::chrono::steady_clock::now() + kFetchPatience;
+  wire.Start(exchange);
+  while (!exchange.response && std::chrono::steady_clock::now() < deadline) wire.Poll(kPollInterval);
   if (!exchange.response) wire.Cancel(exchange);
   return exchange.response.value_or(HttpResponse{.error = "no reply"});
 }
 
 void ScriptedNetwork::Start(HttpExchange& exchange) {
   sent.push_back(exchange.request);
-  unsent.push_back(&exchange);
+  Dispatch(exchange);
 }
 
 void ScriptedNetwork::Cancel(HttpExchange& exchange) {
-  if (unsent.remove(&exchange) == 0) wire.Cancel(exchange);
+  if (held.remove(&exchange) == 0) wire.Cancel(exchange);
 }
 
 bool ScriptedNetwork::Poll(std::chrono::milliseconds patience) { return wire.Poll(patience); }
@@ -84,10 +78,11 @@ std::optional<HttpResponse> ScriptedNetwork::ScriptedResponse(const HttpRequest&
   return std::nullopt;
 }
 
-void ScriptedNetwork::Carry(HttpExchange& exchange, std::chrono::milliseconds patience) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  wire.Start(exchange);
-  while (!exchange.response && std::chrono::steady_clock::now() < deadline) wire.Poll(kPollInterval);
+void ScriptedNetwork::Dispatch(HttpExchange& exchange) {
+  const auto holds = [&](const std::string& urlPart) { return Matches(exchange.request, urlPart); };
+  if (std::ranges::any_of(heldUrlParts, holds)) return held.push_back(&exchange);
+  exchange.response = ScriptedResponse(exchange.request);
+  if (!exchange.response) wire.Start(exchange);
 }
 
 }  // namespace wyldra::test

@@ -33,9 +33,6 @@ class ScriptedNetwork : public HttpTransport {
   /// What the game has sent so far, oldest first.
   std::vector<HttpRequest> Sent(std::string_view urlPart = "") const;
 
-  /// Sends the new requests one after another, so that every run meets the same server, and waits up to
-  /// `patience` of real time for each.
-  void Deliver(std::chrono::milliseconds patience);
   /// Asks the real server, past the rules and unrecorded.
   HttpResponse Fetch(HttpRequest request);
 
@@ -51,12 +48,12 @@ class ScriptedNetwork : public HttpTransport {
   };
 
   std::optional<HttpResponse> ScriptedResponse(const HttpRequest& request);
-  void Carry(HttpExchange& exchange, std::chrono::milliseconds patience);
+  void Dispatch(HttpExchange& exchange);
 
   CurlTransport wire;
   std::vector<Rule> rules;
   std::vector<std::string> heldUrlParts;
-  std::list<HttpExchange*> unsent;
+  std::list<HttpExchange*> held;
   std::vector<HttpRequest> sent;
 };
 

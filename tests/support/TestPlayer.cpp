@@ -8,6 +8,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/math/Random.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/text/Localization.h"
@@ -187,7 +188,7 @@ void TestPlayer::Resume() {
 }
 
 void TestPlayer::Frame() {
-  network->Deliver(options.requestPatience);
+  app->runtime.Get<HttpClient>().WaitForRequests(options.requestPatience);
   Skip(1. / FramesIn(1));
   const auto start = std::chrono::steady_clock::now();
   app->Frame(kFrameSeconds, options.draw);

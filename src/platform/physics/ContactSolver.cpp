@@ -14,19 +14,11 @@ namespace {
 constexpr float kBounceThreshold = 1;
 /// Entries. Bullet's default pools take megabytes, and it allocates beyond them when it must.
 constexpr int kPoolSize = 64;
-/// The share of a body's inner radius that is swept along its path. Being smaller than the body, the swept
-/// ball stops it a little inside what it hits, where the next step finds an ordinary contact.
-constexpr float kSweptShare = 0.8f;
+/// A step is cut into slices in which no solid moves further than this share of its inner radius, so that it
+/// cannot pass through thin ground. Bullet's own sweep does not cover compound shapes.
+constexpr float kMaxTravelShare = 0.8f;
+constexpr float kMaxSlices = 64;
 constexpr float kLayoutTolerance = 0.001f;
-
-class DynamicsWorld : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
- private:
-  /// Contacts made ahead of time would brake a fast ball before it could bounce.
-  void createPredictiveContacts(btScalar) override {}
-};
 
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;
@@ -48,6 +40,18 @@ btTransform CenterOfMass(const ContactSolver::Piece& piece) {
   return btTransform(ToBullet(object.Rotation()), center);
 }
 
+int SlicesFor(const ContactSolver::Pieces& pieces, float seconds) {
+  float slices = 1;
+  for (const auto& [id, piece] : pieces) {
+    if (!piece.body) continue;
+    const float travel = glm::length(piece.body->rigidbody->velocity) * seconds;
+    for (const auto& part : piece.parts) {
+      slices = std::max(slices, travel / (part.volume->InnerRadius() * kMaxTravelShare));
+    }
+  }
+  return static_cast<int>(std::ceil(std::min(slices, kMaxSlices)));
+}
+
 }  // namespace
 
 struct ContactSolver::World {
@@ -55,7 +59,7 @@ struct ContactSolver::World {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 /// A piece as Bullet sees it, for as long as its parts keep their sizes and their places in it.
@@ -66,10 +70,7 @@ class ContactSolver::Solid {
     for (const Part& part : piece.parts) {
       shapes.push_back(part.volume->Shape());
       compound.addChildShape(center.inverseTimes(part.volume->Pose()), shapes.back().get());
-      rigid.setCcdSweptSphereRadius(
-          std::max(rigid.getCcdSweptSphereRadius(), part.volume->InnerRadius() * kSweptShare));
     }
-    rigid.setCcdMotionThreshold(rigid.getCcdSweptSphereRadius());
     rigid.setWorldTransform(center);
     if (piece.body) rigid.setActivationState(DISABLE_DEACTIVATION);
     world.addRigidBody(&rigid);
@@ -145,7 +146,8 @@ void ContactSolver::Step(const Pieces& pieces, float seconds) {
       solid = std::make_unique<Solid>(world->dynamics, piece, center);
     solid->Load(piece, center);
   }
-  world->dynamics.stepSimulation(seconds, 0);
+  const int slices = SlicesFor(pieces, seconds);
+  for (int slice = 0; slice < slices; ++slice) world->dynamics.stepSimulation(seconds / slices, 0);
   for (const auto& [id, piece] : pieces) {
     if (piece.body) solids.at(id)->Store(*piece.body);
   }
