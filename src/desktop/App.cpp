@@ -3,7 +3,6 @@
 #include "desktop/services/DataServices.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/net/HttpClient.h"
 #include "platform/scene/Scenes.h"
 #include "server/Settings.h"
 #include "server/SigningKey.h"
@@ -25,7 +24,8 @@ void ProvideServices(Runtime& runtime, const Settings& settings, const Backends&
   runtime.wallClock = backends.clock;
   ProvideDataServices(runtime, settings);
   runtime.Share(backends.audio);
-  runtime.Provide<HttpClient>(backends.network);
+  runtime.Share(backends.network);
+  runtime.Share(backends.browser);
   runtime.Get<Graphics>().renderer = backends.renderer;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/scene/Runtime.h"
+#include "platform/services/Browser.h"
 #include "server/Server.h"
 
 namespace wyldra::desktop {
@@ -22,6 +23,8 @@ struct Backends {
   std::shared_ptr<Renderer> renderer;
   std::shared_ptr<AudioOutput> audio;
   std::shared_ptr<HttpTransport> network;
+  /// Without one, a link is only logged.
+  std::shared_ptr<Browser> browser;
   /// Shared with the bundled server, whose threads call it too.
   std::function<DateTime()> clock = [] { return std::chrono::system_clock::now(); };
   /// Has the last word on the bundled server's options.

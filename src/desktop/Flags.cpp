@@ -1,5 +1,7 @@
 #include "desktop/Flags.h"
 
+#include <unistd.h>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -13,11 +15,9 @@ namespace wyldra::desktop {
 namespace {
 
 void PrepareDataFolder(const std::filesystem::path& folder) {
-  const std::filesystem::path probe = folder / ".write-test";
-  if (!MakePrivateFolder(folder) || !WriteFile(probe, "")) {
+  if (!MakePrivateFolder(folder) || access(folder.c_str(), W_OK) != 0) {
     throw std::runtime_error("cannot write to the data folder " + folder.string());
   }
-  std::filesystem::remove(probe);
 }
 
 std::string CheckedServerRoot(std::string url) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ranges>
-#include <utility>
 
 namespace wyldra::test {
 namespace {
@@ -39,7 +38,6 @@ void ScriptedNetwork::Hold(std::string urlPart) { heldUrlParts.push_back(std::mo
 void ScriptedNetwork::Restore() {
   rules.clear();
   heldUrlParts.clear();
-  for (HttpExchange* exchange : std::exchange(held, {})) Dispatch(*exchange);
 }
 
 std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
@@ -49,22 +47,30 @@ std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
   return found;
 }
 
+void ScriptedNetwork::Deliver(std::chrono::milliseconds patience) {
+  unsent.remove_if([&](HttpExchange* exchange) {
+    const auto holds = [&](const std::string& urlPart) { return Matches(exchange->request, urlPart); };
+    if (std::ranges::any_of(heldUrlParts, holds)) return false;
+    exchange->response = ScriptedResponse(exchange->request);
+    if (!exchange->response) Carry(*exchange, patience);
+    return true;
+  });
+}
+
 HttpResponse ScriptedNetwork::Fetch(HttpRequest request) {
   HttpExchange exchange{std::move(request)};
-  const auto deadline = std::chrono::steady_clock::now() + kFetchPatience;
-  wire.Start(exchange);
-  while (!exchange.response && std::chrono::steady_clock::now() < deadline) wire.Poll(kPollInterval);
+  Carry(exchange, kFetchPatience);
   if (!exchange.response) wire.Cancel(exchange);
   return exchange.response.value_or(HttpResponse{.error = "no reply"});
 }
 
 void ScriptedNetwork::Start(HttpExchange& exchange) {
   sent.push_back(exchange.request);
-  Dispatch(exchange);
+  unsent.push_back(&exchange);
 }
 
 void ScriptedNetwork::Cancel(HttpExchange& exchange) {
-  if (held.remove(&exchange) == 0) wire.Cancel(exchange);
+  if (unsent.remove(&exchange) == 0) wire.Cancel(exchange);
 }
 
 bool ScriptedNetwork::Poll(std::chrono::milliseconds patience) { return wire.Poll(patience); }
@@ -78,11 +84,10 @@ std::optional<HttpResponse> ScriptedNetwork::ScriptedResponse(const HttpRequest&
   return std::nullopt;
 }
 
-void ScriptedNetwork::Dispatch(HttpExchange& exchange) {
-  const auto holds = [&](const std::string& urlPart) { return Matches(exchange.request, urlPart); };
-  if (std::ranges::any_of(heldUrlParts, holds)) return held.push_back(&exchange);
-  exchange.response = ScriptedResponse(exchange.request);
-  if (!exchange.response) wire.Start(exchange);
+void ScriptedNetwork::Carry(HttpExchange& exchange, std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  wire.Start(exchange);
+  while (!exchange.response && std::chrono::steady_clock::now() < deadline) wire.Poll(kPollInterval);
 }
 
 }  // namespace wyldra::test

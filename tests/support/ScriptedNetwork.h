@@ -33,6 +33,9 @@ class ScriptedNetwork : public HttpTransport {
   /// What the game has sent so far, oldest first.
   std::vector<HttpRequest> Sent(std::string_view urlPart = "") const;
 
+  /// Sends the new requests one after another, so that every run meets the same server, and waits up to
+  /// `patience` of real time for each.
+  void Deliver(std::chrono::milliseconds patience);
   /// Asks the real server, past the rules and unrecorded.
   HttpResponse Fetch(HttpRequest request);
 
@@ -48,12 +51,12 @@ class ScriptedNetwork : public HttpTransport {
   };
 
   std::optional<HttpResponse> ScriptedResponse(const HttpRequest& request);
-  void Dispatch(HttpExchange& exchange);
+  void Carry(HttpExchange& exchange, std::chrono::milliseconds patience);
 
   CurlTransport wire;
   std::vector<Rule> rules;
   std::vector<std::string> heldUrlParts;
-  std::list<HttpExchange*> held;
+  std::list<HttpExchange*> unsent;
   std::vector<HttpRequest> sent;
 };
 

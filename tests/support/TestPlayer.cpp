@@ -8,7 +8,6 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Screen.h"
 #include "platform/math/Random.h"
-#include "platform/net/HttpClient.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/text/Localization.h"
@@ -188,7 +187,7 @@ void TestPlayer::Resume() {
 }
 
 void TestPlayer::Frame() {
-  app->runtime.Get<HttpClient>().WaitForRequests(options.requestPatience);
+  network->Deliver(options.requestPatience);
   Skip(1. / FramesIn(1));
   const auto start = std::chrono::steady_clock::now();
   app->Frame(kFrameSeconds, options.draw);

@@ -6,7 +6,7 @@
 namespace wyldra {
 
 /// Gives a new run its settings and the services that live in the data folder: the preference store and the
-/// two analytics stand-ins. Throws std::runtime_error when the folder cannot be written.
+/// two analytics stand-ins.
 void ProvideDataServices(Runtime& runtime, const Settings& settings);
 
 }  // namespace wyldra

@@ -21,6 +21,13 @@ constexpr float kFirstHelpSeconds = 7;
 /// While the window is minimised or the game is in the background.
 constexpr int kIdleFrameRate = 10;
 
+class DesktopBrowser : public Browser {
+ public:
+  void Open(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Error(std::string("No browser: ") + SDL_GetError());
+  }
+};
+
 bool IsFirstStart(const std::filesystem::path& dataDir) {
   const std::filesystem::path marker = dataDir / "controls-shown";
   return !std::filesystem::exists(marker) && WriteFile(marker, "");
@@ -29,7 +36,7 @@ bool IsFirstStart(const std::filesystem::path& dataDir) {
 void Play(const Settings& settings, const SceneRegistrar& registerScenes) {
   const Window window;
   const auto renderer = std::make_shared<GlesRenderer>();
-  const Backends backends{renderer, std::make_shared<MixerOutput>(), std::make_shared<CurlTransport>()};
+  const Backends backends{renderer, std::make_shared<MixerOutput>(), std::make_shared<CurlTransport>(), std::make_shared<DesktopBrowser>()};
   App app(settings, backends, registerScenes);
   if (IsFirstStart(settings.dataDir)) app.keyboard.ShowHelp(kFirstHelpSeconds);
 
