@@ -25,8 +25,8 @@ struct ExtraFlag {
 
 /// A program's `main`: reads the command line and calls `run`. A bad flag or an exception becomes one line on
 /// standard error and a non-zero exit status.
-int RunProgram(int argc, char** argv, const std::string& description, const std::vector<ExtraFlag>& extraFlags,
-               const std::function<void(const Flags&)>& run);
+int RunProgram(int argc, char** argv, const std::string& description,
+               const std::vector<ExtraFlag>& extraFlags, const std::function<void(const Flags&)>& run);
 
 /// The defaults, under the settings file, under the flags. Makes the data folder, private to the user. Throws
 /// std::runtime_error with one line for the user.

@@ -20,8 +20,14 @@ constexpr int kLongestWaitSeconds = 1'000'000;
 
 /// In the order of TrackingLoss.
 constexpr std::string_view kTrackingReasons[] = {
-    "none",          "initializing",         "relocalizing",    "insufficient-light",
-    "insufficient-features", "excessive-motion", "unsupported", "camera-unavailable",
+    "none",
+    "initializing",
+    "relocalizing",
+    "insufficient-light",
+    "insufficient-features",
+    "excessive-motion",
+    "unsupported",
+    "camera-unavailable",
 };
 
 Words Split(const std::string& line) {
@@ -76,7 +82,8 @@ void Look(TestPlayer& player, const Words&, Json& answer) {
   answer["scene"] = player.Scene();
   answer["texts"] = player.Texts();
   Json& buttons = answer["buttons"] = Json::array();
-  for (const auto& button : player.Buttons()) buttons.push_back({{"name", button.name}, {"text", button.text}});
+  for (const auto& button : player.Buttons())
+    buttons.push_back({{"name", button.name}, {"text", button.text}});
 }
 
 void Where(TestPlayer& player, const Words& words, Json& answer) {
@@ -111,10 +118,12 @@ const std::map<std::string, Command> kCommands = {
     {"stats", {"", Stats}},
     {"audit", {"", Audit}},
     {"shot", {"FILE", [](auto& p, auto& a, auto&) { p.Shot(a[0]); }}},
-    {"tap", {"WHAT [N]", [](auto& p, auto& a, auto&) { p.Tap(a[0], a.size() > 1 ? Number<int>(a[1], 0) : 0); }}},
+    {"tap",
+     {"WHAT [N]", [](auto& p, auto& a, auto&) { p.Tap(a[0], a.size() > 1 ? Number<int>(a[1], 0) : 0); }}},
     {"touch", {"X Y", [](auto& p, auto& a, auto&) { p.Touch(Point(a, 0)); }}},
     {"swipe",
-     {"X1 Y1 X2 Y2 SECONDS", [](auto& p, auto& a, auto&) { p.Swipe(Point(a, 0), Point(a, 2), Duration(a[4])); }}},
+     {"X1 Y1 X2 Y2 SECONDS",
+      [](auto& p, auto& a, auto&) { p.Swipe(Point(a, 0), Point(a, 2), Duration(a[4])); }}},
     {"type", {"TEXT", [](auto& p, auto& a, auto&) { p.Type(a[0]); }}},
     {"key", {"NAME", [](auto& p, auto& a, auto&) { p.Key(a[0]); }}},
     {"walk", {"STEPS", [](auto& p, auto& a, auto&) { p.Walk(Number<int>(a[0], 0)); }}},

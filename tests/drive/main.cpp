@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     test::TestPlayer player(options);
     player.Frame();
     for (std::string line; std::getline(std::cin, line);) {
-      if (line.find_first_not_of(" \t\r") != line.npos) std::cout << test::RunCommand(player, line) << std::endl;
+      if (line.find_first_not_of(" \t\r") != line.npos)
+        std::cout << test::RunCommand(player, line) << std::endl;
     }
   };
   return desktop::RunProgram(argc, argv, "Plays Wyldra with no window, a command for each line of input.",

@@ -8,7 +8,8 @@
 namespace wyldra::test {
 namespace {
 
-PlayerOptions RepeatableOptions(const std::filesystem::path& dataDir, desktop::SceneRegistrar registerScenes) {
+PlayerOptions RepeatableOptions(const std::filesystem::path& dataDir,
+                                desktop::SceneRegistrar registerScenes) {
   using namespace std::chrono;
   setenv("TZ", "UTC", 1);
   tzset();

@@ -24,12 +24,19 @@ void ScriptedNetwork::Script(std::string urlPart, Responder respond, int times) 
 
 void ScriptedNetwork::Answer(std::string urlPart, std::string body, int times) {
   Script(
-      std::move(urlPart), [body](const HttpRequest&) { return HttpResponse{kStatusOk, body}; }, times);
+      std::move(urlPart),
+      [body](const HttpRequest&) {
+        return HttpResponse{kStatusOk, body};
+      },
+      times);
 }
 
 void ScriptedNetwork::Fail(std::string urlPart, int status, int times) {
   Script(
-      std::move(urlPart), [status](const HttpRequest&) { return HttpResponse{status, "", "scripted failure"}; },
+      std::move(urlPart),
+      [status](const HttpRequest&) {
+        return HttpResponse{status, "", "scripted failure"};
+      },
       times);
 }
 

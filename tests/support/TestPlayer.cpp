@@ -77,16 +77,18 @@ void TestPlayer::Start() {
             if (options.adjustServer) options.adjustServer(server);
           },
   };
-  app = std::make_unique<desktop::App>(desktop::LoadSettings(options.flags), backends, [this](Runtime& runtime) {
-    if (options.seed) Random::Seed(*options.seed);
-    options.registerScenes(runtime);
-  });
+  app = std::make_unique<desktop::App>(desktop::LoadSettings(options.flags), backends,
+                                       [this](Runtime& runtime) {
+                                         if (options.seed) Random::Seed(*options.seed);
+                                         options.registerScenes(runtime);
+                                       });
 }
 
 std::string TestPlayer::Scene() const { return Scenes::ActiveName(); }
 
 bool TestPlayer::Sees(std::string_view text) const {
-  return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+  return std::ranges::any_of(Texts(),
+                             [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 bool TestPlayer::CanTap(std::string_view nameOrText) const {
@@ -105,7 +107,8 @@ std::vector<TestPlayer::Sighting> TestPlayer::Where(std::string_view tagOrName) 
 }
 
 void TestPlayer::Shot(const std::filesystem::path& file) const {
-  if (!Screen::Capture(kShotWidth, kShotHeight).SavePng(file)) throw PlayerError("cannot write " + file.string());
+  if (!Screen::Capture(kShotWidth, kShotHeight).SavePng(file))
+    throw PlayerError("cannot write " + file.string());
 }
 
 std::string TestPlayer::Describe() const {
@@ -134,7 +137,9 @@ void TestPlayer::TapWhenReady(std::string_view nameOrText, int index) {
 
 void TestPlayer::Touch(Vec2 point) { Stroke(point, point, 1); }
 
-void TestPlayer::Swipe(Vec2 from, Vec2 to, float seconds) { Stroke(from, to, std::max(1, FramesIn(seconds))); }
+void TestPlayer::Swipe(Vec2 from, Vec2 to, float seconds) {
+  Stroke(from, to, std::max(1, FramesIn(seconds)));
+}
 
 void TestPlayer::Stroke(Vec2 from, Vec2 to, int frames) {
   app->phone.TouchDown(from);
@@ -191,7 +196,8 @@ void TestPlayer::Frame() {
   Skip(1. / FramesIn(1));
   const auto start = std::chrono::steady_clock::now();
   app->Frame(kFrameSeconds, options.draw);
-  frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  frameMs.push_back(
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void TestPlayer::Wait(float seconds) {
@@ -226,7 +232,7 @@ nlohmann::json TestPlayer::AskServer(std::string_view pathAndQuery, std::string 
   HttpRequest request(std::move(method), Settings::Current().serverRoot + "/api" + std::string(pathAndQuery));
   request.headers = latest->headers;
   const HttpResponse response = network->Fetch(request);
-  
+
   if (response.Failed()) {
     throw PlayerError(request.url + " gave status " + std::to_string(response.status) + " " + response.error);
   }

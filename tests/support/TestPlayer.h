@@ -42,9 +42,9 @@ struct PlayerOptions {
   std::function<void(server::Options&)> adjustServer;
 };
 
-/// Plays the real scenes through the real input path, with no window and as fast as the machine allows. Points
-/// are screen pixels from the bottom left, and seconds are game time. Between commands a test may use the
-/// game's own classes and lookups directly.
+/// Plays the real scenes through the real input path, with no window and as fast as the machine allows.
+/// Points are screen pixels from the bottom left, and seconds are game time. Between commands a test may use
+/// the game's own classes and lookups directly.
 class TestPlayer {
  public:
   static constexpr float kFrameSeconds = 1.f / 60;
@@ -63,7 +63,8 @@ class TestPlayer {
   /// Starts the game; its first scene is built, and starts with the first frame.
   explicit TestPlayer(PlayerOptions startOptions);
 
-  /// Quits, then starts the game and its server again on the same data folder, with `options` as they are now.
+  /// Quits, then starts the game and its server again on the same data folder, with `options` as they are
+  /// now.
   void Restart();
 
   std::string Scene() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "desktop/phone/Overlays.h"
 #include "platform/audio/AudioOutput.h"

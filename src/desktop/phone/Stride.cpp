@@ -18,6 +18,8 @@ void Stride::Advance(float seconds) {
   phase = std::min(1.f, phase + std::min(seconds / kStepSeconds, kMaxPhasePerFrame));
 }
 
-float Stride::Jolt() const { return IsStepping() ? kPeakG * std::sin(2 * std::numbers::pi_v<float> * phase) : 0; }
+float Stride::Jolt() const {
+  return IsStepping() ? kPeakG * std::sin(2 * std::numbers::pi_v<float> * phase) : 0;
+}
 
 }  // namespace wyldra::desktop

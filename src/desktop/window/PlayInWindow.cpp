@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "desktop/Flags.h"
 #include "desktop/audio/MixerOutput.h"
@@ -36,7 +37,8 @@ bool IsFirstStart(const std::filesystem::path& dataDir) {
 void Play(const Settings& settings, const SceneRegistrar& registerScenes) {
   const Window window;
   const auto renderer = std::make_shared<GlesRenderer>();
-  const Backends backends{renderer, std::make_shared<MixerOutput>(), std::make_shared<CurlTransport>(), std::make_shared<DesktopBrowser>()};
+  const Backends backends{renderer, std::make_shared<MixerOutput>(), std::make_shared<CurlTransport>(),
+                          std::make_shared<DesktopBrowser>()};
   App app(settings, backends, registerScenes);
   if (IsFirstStart(settings.dataDir)) app.keyboard.ShowHelp(kFirstHelpSeconds);
 
@@ -53,7 +55,8 @@ void Play(const Settings& settings, const SceneRegistrar& registerScenes) {
     if (isFirstFrame) Log::Info("The window is open");
 
     const int frameRate = visible && !app.phone.IsPaused() ? app.runtime.targetFrameRate : kIdleFrameRate;
-    due = std::max(due + std::chrono::ceil<FrameClock::duration>(Seconds(1.f / frameRate)), FrameClock::now());
+    due =
+        std::max(due + std::chrono::ceil<FrameClock::duration>(Seconds(1.f / frameRate)), FrameClock::now());
     std::this_thread::sleep_until(due);
   }
 }

@@ -26,7 +26,9 @@ int FittingHeight() {
   return std::clamp(room.h - kFrameAllowance, kMinHeight, kUsualHeight);
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
 
 }  // namespace
 

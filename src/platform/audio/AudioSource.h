@@ -5,7 +5,8 @@
 
 namespace wyldra {
 
-/// Plays sounds, which fade out when it is disabled or destroyed. A disabled source and a null clip are silent.
+/// Plays sounds, which fade out when it is disabled or destroyed. A disabled source and a null clip are
+/// silent.
 class AudioSource : public Component {
  public:
   AudioClipRef clip;

@@ -11,7 +11,9 @@ namespace {
 constexpr float kUnreadableClipSeconds = 1;
 
 /// Not `IsLive`, since a source may be asked to play by a component that wakes before it does.
-bool CanSound(const AudioSource& source) { return source.IsEnabled() && source.Object().IsActiveInHierarchy(); }
+bool CanSound(const AudioSource& source) {
+  return source.IsEnabled() && source.Object().IsActiveInHierarchy();
+}
 
 AudioOutput& Output() { return Runtime::Current().Get<AudioOutput>(); }
 

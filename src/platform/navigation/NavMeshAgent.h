@@ -7,8 +7,8 @@
 
 namespace wyldra {
 
-/// Walks its object over the navigation mesh, facing its way. It starts on the nearest walkable point, finds a
-/// new way when the object is moved by other means, and forgets its destination when disabled.
+/// Walks its object over the navigation mesh, facing its way. It starts on the nearest walkable point, finds
+/// a new way when the object is moved by other means, and forgets its destination when disabled.
 class NavMeshAgent : public Component {
  public:
   /// Units per second.

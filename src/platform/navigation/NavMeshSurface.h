@@ -11,8 +11,8 @@ namespace wyldra {
 class WalkableMesh;
 
 /// Level ground that agents walk on while it is enabled: a rectangle centred on its object's world position,
-/// along the world's axes, less the obstacles. The mesh is built on first use; after that the fields are fixed
-/// but the ground still moves with the object.
+/// along the world's axes, less the obstacles. The mesh is built on first use; after that the fields are
+/// fixed but the ground still moves with the object.
 class NavMeshSurface : public Component {
  public:
   /// A round thing to walk around, placed relative to the centre of the ground.

@@ -1,0 +1,77 @@
+#include "platform/scene/Scenes.h"
+#include "platform/text/DateTime.h"
+#include "support/FixtureScenes.h"
+#include "support/Journey.h"
+
+namespace wyldra::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class PhoneTest : public Journey {
+ protected:
+  PhoneTest() : Journey(RegisterFixtureScenes) { player.Frame(); }
+};
+
+TEST_F(PhoneTest, APedometerCountsEveryStepAndNothingElse) {
+  player.Walk(1);
+  player.Turn(120, 60);
+  player.Wait(5);
+  EXPECT_THAT(player.Texts(), Contains("steps: 1"));
+  player.Walk(200);
+  player.Key("W");
+  player.Wait(5);
+  EXPECT_THAT(player.Texts(), Contains("steps: 202"));
+}
+
+TEST_F(PhoneTest, TheCameraStartsLevelAndTurnsWithThePhone) {
+  const auto marker = [&] { return player.Where("Marker").at(0).point; };
+  EXPECT_LT(glm::distance(marker(), {540, 960}), 1);
+  player.Turn(10, 0);
+  EXPECT_LT(marker().x, 300);
+  EXPECT_NEAR(marker().y, 960, 1);
+  player.Turn(-10, 10);
+  EXPECT_LT(marker().y, 700);
+  player.Turn(180, 0);
+  EXPECT_THAT(player.Where("Marker"), IsEmpty());
+  player.Key("R");
+  EXPECT_LT(glm::distance(marker(), {540, 960}), 1);
+}
+
+TEST_F(PhoneTest, InTheBackgroundOnlyTheWallClockRunsUntilATouchReturns) {
+  const double gameTime = Time::Now();
+  const DateTime wallTime = Clock::UtcNow();
+  player.Pause();
+  player.Wait(10);
+  EXPECT_EQ(Time::Now(), gameTime);
+  EXPECT_NEAR(SecondsBetween(wallTime, Clock::UtcNow()), 10, 0.001);
+  EXPECT_THAT(player.Buttons(), IsEmpty());
+
+  player.Touch(player.Where("PressButton").at(0).point);
+  EXPECT_THAT(player.Texts(), IsSupersetOf({"pauses: 1", "presses: 0"}));
+}
+
+TEST_F(PhoneTest, ThePhonesKeysRestWhileAFieldHasTheFocus) {
+  player.Tap("Name");
+  EXPECT_THROW(player.Key("N"), PlayerError);
+  player.Type("Mochi");
+  player.Key("N");
+  player.Key("T");
+  EXPECT_THAT(player.Texts(), IsSupersetOf({"name: Mochi", "network: off", "tracking: 3"}));
+}
+
+TEST_F(PhoneTest, TheHelpOutlastsASceneLoadAndLetsTheNextTouchThrough) {
+  player.Key("F1");
+  Scenes::Load("Bench");
+  player.WaitForScene("Bench");
+  player.Frame();
+  EXPECT_TRUE(player.Sees("Hold W"));
+  player.Tap("Press");
+  EXPECT_FALSE(player.Sees("Hold W"));
+  EXPECT_TRUE(player.Sees("presses: 1"));
+}
+
+}  // namespace
+}  // namespace wyldra::test
