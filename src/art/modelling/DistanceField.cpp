@@ -16,7 +16,7 @@ constexpr float kLastSnapStep = 3e-3f;
 constexpr int kMostCastSteps = 40;
 constexpr int kMostSnapSteps = 6;
 
-/// The smooth minimum of two distances, and how much of it is owed to the second.
+// The smooth minimum of two distances, and how much of it is owed to the second.
 struct Melt {
   Melt(float first, float second, float blend)
       : share(std::clamp(0.5f + 0.5f * (first - second) / blend, 0.0f, 1.0f)),
@@ -75,7 +75,7 @@ class Lattice {
   glm::ivec3 first_;
 };
 
-/// Surface nets: a vertex in each cube that the surface passes through, a quad across each edge it cuts.
+// Surface nets: a vertex in each cube that the surface passes through, a quad across each edge it cuts.
 class SurfaceNet {
  public:
   SurfaceNet(const DistanceField& field, float cellSize)

@@ -7,6 +7,8 @@
 namespace wyldra::art {
 namespace {
 
+constexpr float kChinUpDegrees = 4;  // Cameras look down on pets, and a lowered face seems to scowl.
+
 void Breathe(Poser& p, float breaths, float depth) {
   p.Stretch(kRoot, depth * p.Wave(breaths));
   p.Turn(kHead, 60 * depth * p.Wave(breaths, 0.2f));
@@ -21,8 +23,8 @@ void Wag(Poser& p, float cycles, float degrees) {
 
 // Wings and the arms of upright pets, out to the sides.
 void Spread(Poser& p, float degrees) {
-  p.TurnPair(kWing, 0, 0, p.plan == BodyPlan::Flying ? degrees * 0.6f : degrees);
-  if (!p.OnAllFours()) p.TurnPair(kArm, 0, 0, degrees);
+  p.TurnPair(kWing, 0, 0, degrees * 0.65f);
+  if (!p.OnAllFours()) p.TurnPair(kArm, 0, 0, degrees * 0.7f);
 }
 
 void Fly(Poser& p, float beats, float lean) {
@@ -64,7 +66,7 @@ void Walk(Poser& p) {
   Wag(p, 1, 18);
   if (p.plan == BodyPlan::Flying) return Fly(p, 2, 8);
   const float waddle = p.OnAllFours() ? 3 : 9;
-  p.Move(kRoot, {0, 0.05f * std::abs(p.Wave(1, 0.25f)), 0});
+  p.Move(kRoot, {0, 0.025f + 0.05f * std::abs(p.Wave(1, 0.25f)), 0});
   p.Stretch(kRoot, 0.03f * p.Wave(2, 0.75f));
   p.Turn(kRoot, 0, 0, waddle * p.Wave(1, 0.25f));
   p.Turn(kHead, 3 * p.Wave(2), 0, -waddle * 0.7f * p.Wave(1, 0.3f));
@@ -88,7 +90,7 @@ void Run(Poser& p) {
     p.TurnPair(kLeg, 48 * p.Wave(1, 0.05f));
     return;
   }
-  p.Move(kRoot, {0, 0.13f * std::abs(p.Wave()), 0});
+  p.Move(kRoot, {0, 0.04f + 0.16f * std::abs(p.Wave()), 0});
   p.Stretch(kRoot, 0.06f * p.Wave(2, 0.2f));
   p.Turn(kBody, 15, 9 * p.Wave(), 6 * p.Wave(1, 0.25f));
   p.Turn(kHead, -11, -7 * p.Wave());
@@ -150,19 +152,19 @@ void Sleep(Poser& p) {
   Breathe(p, 2, 0.035f);
   p.Eyes(kShutEyes);
   p.TurnPair(kEar, 8, 0, -18);
-  p.Turn(kTail, -20, -30 + 4 * p.Wave(2));
+  p.Turn(kTail, -8, -22 + 4 * p.Wave(2));
   if (p.OnAllFours()) {
     p.Move(kBody, {0, -0.22f, 0});
     p.TurnPair(kArm, -78, 12);
     p.TurnPair(kLeg, -75, 38);
     p.Move(kHead, {0, -0.08f, 0.06f});
-    p.Turn(kHead, 7, 0, 13);
+    p.Turn(kHead, 0, 0, 14);
     return;
   }
   p.Move(kBody, {0, -0.1f, 0});
   p.Stretch(kRoot, -0.08f);
   p.Turn(kBody, -4, 0, 4);
-  p.Turn(kHead, 15, 0, 12);
+  p.Turn(kHead, 6, 0, 13);
   p.TurnPair(kLeg, -68, 22);
   for (const Joint leg : {kLeg, kLeftLeg}) p.Move(leg, {0, 0.02f, 0.14f});
   p.TurnPair(kWing, 0, p.plan == BodyPlan::Flying ? -48 : 0, -14);
@@ -206,9 +208,9 @@ void Die(Poser& p) {
     return;
   }
   p.Turn(kRoot, 82 * down, 0, 0);
-  p.Move(kRoot, Vec3(0, 0.26f, -0.6f) * down);
-  p.Turn(kHead, -66 * down, -14 * down);
-  p.Move(kHead, Vec3(0, 0.2f, 0.16f) * down);
+  p.Move(kRoot, Vec3(0, 0.3f, -0.6f) * down);
+  p.Turn(kHead, -72 * down, 0, 10 * down);
+  p.Move(kHead, Vec3(0, 0.2f, 0.15f) * down);
   p.TurnPair(kLeg, 25 * down, 0, 24 * down);
   p.Turn(kTail, -40 * down);
   p.TurnPair(kWing, 0, -24 * down);
@@ -269,7 +271,8 @@ std::vector<AnimationClipRef> MakePetClips(const Figure& figure) {
     const auto animate = [&move, plan = figure.plan, scale = figure.scale, lean = figure.tailLean](
                              float phase, Pose& pose) {
       Poser poser(pose, phase, plan, scale);
-      poser.Turn(kTail, 0, -lean, -lean / 2);
+      poser.Turn(kTail, -0.25f * lean, -0.75f * lean, -0.55f * lean);
+      poser.Turn(kHead, -kChinUpDegrees);
       move.pose(poser);
     };
     clips.push_back(MakeClip({move.name, move.seconds, animate}));

@@ -23,7 +23,7 @@ void AddOpenEye(Sculpture& sculpture, Vec3 anchor, float side) {
   };
   lay(FlatOval(size * 1.07f, kEyeSides), {0.05f * side, -0.03f}, 0xffffff);
   lay(FlatOval(size, kEyeSides), {0, 0.03f}, kInk);
-  lay(FlatOval(size * Vec2(0.8f, 0.72f)).Graded(0xffffff, 0x1c1030), {0, -0.13f}, Tone::Coat);
+  lay(FlatOval(size * Vec2(0.8f, 0.72f)).Graded(0xffffff, 0x33204a), {0, -0.13f}, Tone::Coat);
   lay(FlatOval(size * Vec2(0.54f, 0.54f)), {-0.04f * side, 0.1f}, kInk);
   lay(FlatOval(Vec2(size.x * 0.36f), 14), {0.3f, 0.42f}, 0xffffff);
   lay(FlatOval(Vec2(size.x * 0.16f), 10), {-0.38f, -0.36f}, 0xffffff);
@@ -34,7 +34,7 @@ void AddClosedEyes(Sculpture& sculpture, Vec3 anchor, float side) {
   const auto lay = [&](Joint mood, const std::vector<Vec2>& line) {
     sculpture.Lay(FlatLine(line, kLidWidth), anchor, 2, Paint(kInk).Glowing(), mood);
   };
-  lay(kShutEyes, {{-w, 0}, {-w / 2, -w / 2}, {w / 2, -w / 2}, {w, 0}});
+  lay(kShutEyes, {{-w, w / 5}, {-w / 2, -w / 2}, {w / 2, -w / 2}, {w, w / 5}});
   lay(kHappyEyes, {{-w, -w / 3}, {-w / 2, w / 2}, {w / 2, w / 2}, {w, -w / 3}});
   for (const float arm : {-0.7f, 0.7f}) lay(kDizzyEyes, {{side * w * 0.8f, w * arm}, {-side * w * 0.7f, 0}});
 }

@@ -26,6 +26,8 @@ Vec3 Figure::Pivot(Joint joint) const {
   if (auto lump = std::ranges::find(lumps, joint, &Lump::joint); lump != lumps.end())
     return lump->blob.Origin();
   if (auto horn = std::ranges::find(horns, joint, &Horn::joint); horn != horns.end()) return horn->base;
+  if (auto bead = std::ranges::find(beads, joint, &Bead::joint); bead != beads.end())
+    return bead->centre - kForward * bead->radii.z;
   return skull;
 }
 

@@ -89,10 +89,13 @@ void AddGlowingMarkings(Sculpture& sculpture) {
   mark({0, 0.66f, 1}, figure.skull, 0.18f);
   for (const float side : {-1.0f, 1.0f}) {
     mark({side, 0.22f, 0.45f}, figure.skull, 0.11f);
-    mark({side * 0.5f, 0.3f, -1}, figure.skull, 0.19f);
-    mark({side * 0.9f, -0.15f, -1}, figure.skull, 0.12f);
+
     mark({side, -0.2f, -0.7f}, figure.torso, 0.15f);
   }
+  // Lopsided, because a pair on the back of the head would pass for eyes.
+  mark({0.5f, 0.45f, -1}, figure.skull, 0.21f);
+  mark({0.85f, -0.1f, -1}, figure.skull, 0.11f);
+  mark({-0.45f, -0.1f, -1}, figure.skull, 0.12f);
 }
 
 void AddCrown(Sculpture& sculpture) {

@@ -8,7 +8,7 @@
 namespace wyldra::art {
 namespace {
 
-constexpr int kPortraitSide = 384;
+constexpr int kPortraitSide = 320;
 constexpr float kShadowSpread = 1.25f;
 
 // One past the last rank for an unknown rarity.

@@ -45,7 +45,7 @@ void Poser::Eyes(Joint mood, float share) {
 }
 
 void Poser::OpenMouth(float share) {
-  constexpr float kGapeDegrees = 16;
+  constexpr float kGapeDegrees = 19;
   Unfold(kOpenMouth, share);
   // A bill drops open; a trunk, which only a four-legged pet has, trumpets.
   Turn(kSnout, share * (OnAllFours() ? -kGapeDegrees : kGapeDegrees));

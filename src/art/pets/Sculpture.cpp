@@ -10,7 +10,7 @@
 namespace wyldra::art {
 namespace {
 
-constexpr float kCellSize = 0.054f;
+constexpr float kCellSize = 0.05f;
 constexpr float kJointWidth = 0.07f;  // A lump still pulls on skin this far beyond the nearest one.
 constexpr float kMarkingReach = 0.12f;
 constexpr float kFirstLayerLift = 0.006f;

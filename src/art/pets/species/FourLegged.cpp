@@ -7,23 +7,23 @@ Figure Dog() {
   AddHead(dog);
   Add(dog.lumps,
       {{kHead, Oval({0, 0.96f, 0.58f}, {0.2f, 0.14f, 0.18f}), 0.05f},
-       {kEar, Limb({0.36f, 1.43f, 0.18f}, 0.09f, {0.54f, 1.38f, 0.18f}, 0.11f), 0.03f},
+
        {kEar,
-        Limb({0.56f, 1.35f, 0.18f}, 0.13f, {0.67f, 1.02f, 0.18f}, 0.19f).Squashed({1, 0.3f, 0.3f}, 0.5f),
+        Limb({0.4f, 1.41f, 0.2f}, 0.13f, {0.66f, 1.13f, 0.2f}, 0.21f).Squashed({1, 0.75f, 0.55f}, 0.55f),
         0.02f},
        {kTail, Limb({0, 0.62f, -0.5f}, 0.075f, {0, 0.76f, -0.68f}, 0.09f), 0.04f},
-       {kTail, Limb({0, 0.76f, -0.68f}, 0.09f, {0, 0.98f, -0.68f}, 0.055f), 0.02f}});
+       {kTail, Limb({0, 0.76f, -0.68f}, 0.09f, {0, 0.98f, -0.76f}, 0.06f), 0.02f}});
   Add(dog.markings,
       {{Tone::Light, Oval({0, 0.9f, 0.6f}, {0.27f, 0.19f, 0.3f})},
        {Tone::Light, Limb({0, 1.05f, 0.64f}, 0.075f, {0, 1.42f, 0.5f}, 0.06f).Squashed(kForward, 2)},
-       {Tone::Dark, Limb({0.52f, 1.46f, 0.18f}, 0.19f, {0.77f, 1, 0.18f}, 0.23f).Squashed(kForward, 1.4f)},
-       {Tone::Dark, Oval({0, 0.68f, -0.3f}, {0.36f, 0.17f, 0.15f})},
-       {Tone::Light, Ball({0, 1, -0.68f}, 0.15f)}});
+       {Tone::Dark, Limb({0.43f, 1.44f, 0.2f}, 0.17f, {0.72f, 1.13f, 0.2f}, 0.24f).Squashed(kForward, 1.25f)},
+       {Tone::Dark, Oval({0, 0.66f, -0.3f}, {0.36f, 0.16f, 0.14f})},
+       {Tone::Light, Ball({0, 1, -0.77f}, 0.15f)}});
   Add(dog.spots, {{Tone::Light, {0.22f, 1.31f, 0.53f}, {0.055f, 0.035f}}});
   Add(dog.beads, {{kHead, Paint(0xff7d93).WithOutline(0.5f), {0, 0.845f, 0.715f}, {0.055f, 0.075f, 0.03f}}});
   AddNose(dog, {0, 1.025f, 0.745f}, 0.075f);
   dog.face.eye.y = 1.14f;
-  dog.tailLean = 25;
+  dog.tailLean = 38;
   return dog;
 }
 
@@ -32,9 +32,9 @@ Figure Elephant() {
   AddHead(elephant, {0.47f, 0.45f, 0.43f});
   constexpr Vec3 kEarFacing{0.3f, 0, 1};
   Add(elephant.lumps,
-      {{kEar, Limb({0.42f, 1.18f, 0.12f}, 0.18f, {0.7f, 1.28f, 0.04f}, 0.3f).Squashed(kEarFacing, 0.27f),
+      {{kEar, Limb({0.42f, 1.18f, 0.12f}, 0.18f, {0.7f, 1.28f, 0.04f}, 0.3f).Squashed(kEarFacing, 0.32f),
         0.03f},
-       {kEar, Ball({0.65f, 0.98f, 0.055f}, 0.23f).Squashed(kEarFacing, 0.33f), 0.04f},
+       {kEar, Ball({0.65f, 0.98f, 0.055f}, 0.23f).Squashed(kEarFacing, 0.38f), 0.04f},
        {kSnout, Limb({0, 1.03f, 0.57f}, 0.135f, {0, 0.91f, 0.75f}, 0.105f), 0.06f},
        {kSnout, Limb({0, 0.91f, 0.75f}, 0.105f, {0, 0.73f, 0.85f}, 0.085f), 0.005f},
        {kSnout, Limb({0, 0.73f, 0.85f}, 0.085f, {0, 0.68f, 1}, 0.075f), 0.005f},
@@ -42,7 +42,7 @@ Figure Elephant() {
   Add(elephant.markings, {{Tone::Pink, Limb({0.71f, 1.27f, 0.1f}, 0.21f, {0.66f, 1, 0.11f}, 0.15f), true},
                           {Tone::Pink, Ball({0, 0.87f, 1.18f}, 0.07f)}});
   Add(elephant.horns,
-      {{kHead, kIvory, {0.19f, 0.9f, 0.54f}, {0.23f, 0.74f, 0.62f}, {0.27f, 0.76f, 0.78f}, 0.05f, 0.018f},
+      {{kHead, kIvory, {0.19f, 0.9f, 0.54f}, {0.24f, 0.78f, 0.62f}, {0.3f, 0.84f, 0.73f}, 0.05f, 0.018f},
        {kTail, Tone::Coat, {0, 0.62f, -0.56f}, {0, 0.64f, -0.74f}, {0, 0.44f, -0.76f}, 0.035f, 0.028f},
        {kHead,
         Tone::Dark,
@@ -80,13 +80,15 @@ Figure Raccoon() {
                          {Tone::Light, Oval({0, 0.9f, 0.58f}, {0.3f, 0.2f, 0.3f})},
                          {Tone::Dark, Limb({0.22f, 1.13f, 0.58f}, 0.165f, {0.45f, 1.03f, 0.42f}, 0.12f)},
                          {Tone::Dark, Limb({0, 1.14f, 0.63f}, 0.075f, {0.2f, 1.13f, 0.6f}, 0.09f)}});
+  raccoon.markings.push_back(
+      {Tone::Light, Limb(kTailBase + kTailRise * 0.5f, 0.24f, kTailBase + kTailRise, 0.22f)});
   for (const float ring : {0.36f, 0.74f, 1.14f}) {
     raccoon.markings.push_back(
         {Tone::Dark, Ball(kTailBase + kTailRise * ring, 0.34f).Squashed(kTailRise, 0.26f)});
   }
   AddNose(raccoon, {0, 1.015f, 0.76f}, 0.055f);
   raccoon.face.mouthHeight = 0.94f;
-  raccoon.tailLean = 42;
+  raccoon.tailLean = 56;
   return raccoon;
 }
 
@@ -108,7 +110,7 @@ Figure Fox() {
   AddNose(fox, {0, 1, 0.785f}, 0.052f);
   fox.face.mouthHeight = 0.935f;
   fox.crown.y = 1.51f;
-  fox.tailLean = 40;
+  fox.tailLean = 56;
   return fox;
 }
 
@@ -117,7 +119,7 @@ Figure WildBoar() {
   boar.skull.y = 1.04f;
   boar.neck.y = 0.64f;
   AddHead(boar, {0.5f, 0.42f, 0.44f});
-  AddPointedEars(boar, {0.33f, 1.32f, 0.16f}, 0.16f, {0.6f, 1.53f, 0.2f}, Tone::Pink);
+  AddPointedEars(boar, {0.33f, 1.32f, 0.16f}, 0.16f, {0.55f, 1.51f, 0.2f}, Tone::Pink);
   Add(boar.lumps,
       {{kHead,
         Limb({0, 0.94f, 0.52f}, 0.19f, {0, 0.94f, 0.7f}, 0.16f).Squashed(kUp, 0.8f).Squashed(kForward, 0.6f),
@@ -127,7 +129,7 @@ Figure WildBoar() {
   Add(boar.beads, {{kHead, Paint(Tone::Pink).WithOutline(0.7f), {0, 0.945f, 0.77f}, {0.165f, 0.125f, 0.06f}},
                    {kHead, Paint(0x8a3550).Glowing(), {0.06f, 0.945f, 0.815f}, {0.026f, 0.042f, 0.016f}}});
   Add(boar.horns,
-      {{kHead, kIvory, {0.19f, 0.83f, 0.57f}, {0.3f, 0.8f, 0.72f}, {0.27f, 0.96f, 0.77f}, 0.058f, 0.014f},
+      {{kHead, kIvory, {0.19f, 0.83f, 0.57f}, {0.36f, 0.79f, 0.68f}, {0.35f, 0.98f, 0.7f}, 0.058f, 0.014f},
        {kTail, Tone::Coat, {0, 0.6f, -0.58f}, {0, 0.56f, -0.8f}, {0, 0.76f, -0.76f}, 0.035f, 0.028f},
        {kTail, Tone::Dark, {0, 0.77f, -0.76f}, {0, 0.85f, -0.74f}, {0, 0.9f, -0.8f}, 0.055f, 0.015f}});
   for (const auto& [joint, root, out] :
@@ -155,9 +157,9 @@ Figure Deer() {
   AddHead(deer, {0.45f, 0.41f, 0.41f});
   Add(deer.lumps,
       {{kHead, Limb({0, 0.98f, 0.48f}, 0.18f, {0, 0.96f, 0.64f}, 0.11f), 0.06f},
-       {kEar, Limb({0.38f, 1.27f, 0.14f}, 0.07f, {0.58f, 1.34f, 0.14f}, 0.135f).Squashed(kForward, 0.55f),
+       {kEar, Limb({0.38f, 1.27f, 0.14f}, 0.07f, {0.58f, 1.34f, 0.14f}, 0.135f).Squashed(kForward, 0.65f),
         0.03f},
-       {kEar, Limb({0.58f, 1.34f, 0.14f}, 0.135f, {0.77f, 1.42f, 0.14f}, 0.05f).Squashed(kForward, 0.6f),
+       {kEar, Limb({0.58f, 1.34f, 0.14f}, 0.135f, {0.75f, 1.41f, 0.14f}, 0.065f).Squashed(kForward, 0.7f),
         0.01f},
        {kTail, Limb({0, 0.64f, -0.48f}, 0.1f, {0, 0.82f, -0.6f}, 0.05f), 0.03f}});
   Add(deer.markings, {{Tone::Light, Oval({0, 0.86f, 0.55f}, {0.3f, 0.16f, 0.32f})},
@@ -208,7 +210,7 @@ Figure Cat() {
   cat.face = {.eye = {0.245f, 1.11f}, .eyeRadii = {0.118f, 0.138f}, .mouthHeight = 0.955f};
   cat.crown.y = 1.5f;
   cat.scale = 0.81f;
-  cat.tailLean = 40;
+  cat.tailLean = 62;
   return cat;
 }
 

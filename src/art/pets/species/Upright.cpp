@@ -79,7 +79,8 @@ Figure Penguin() {
        {kWing, Limb({0.58f, 0.52f, 0}, 0.15f, {0.72f, 0.33f, 0}, 0.08f).Squashed({1, 0.8f, 0}, 0.55f), 0.01f},
        {kTail, Limb({0, 0.26f, -0.32f}, 0.15f, {0, 0.17f, -0.58f}, 0.05f), 0.05f}});
   penguin.markings = {{Tone::Dark, Oval({0, 0.9f, -0.05f}, {1.2f, 1.2f, 1.2f})},
-                      {Tone::Coat, Oval({0, 0.8f, 0.42f}, {1.6f, 1.4f, 0.62f})},
+                      {Tone::Coat, Oval({0, 0.8f, 0.42f}, {1.6f, 1.4f, 0.52f})},
+                      {Tone::Dark, Ball({0.8f, 0.26f, 0}, 0.26f)},
                       {Tone::Light, Oval({0, 0.48f, 0.36f}, {0.36f, 0.39f, 0.32f})},
                       {Tone::Light, Oval({0.17f, 1.08f, 0.38f}, {0.21f, 0.24f, 0.24f})},
                       {Tone::Light, Oval({0, 0.9f, 0.38f}, {0.37f, 0.2f, 0.25f})}};
