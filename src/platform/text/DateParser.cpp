@@ -12,6 +12,8 @@ namespace chrono = std::chrono;
 /// The matcher recurses on every character, so a hostile text must not reach it.
 constexpr std::size_t kMaxLength = 64;
 constexpr int kNoon = 12;
+/// Checked apart, because chrono keeps only the low byte of a day.
+constexpr int kLastDay = 31;
 
 enum Group {
   kFirst = 1,
@@ -50,9 +52,7 @@ std::optional<DateTime> ParseNumericDate(std::string_view text, DateOrder order)
   const int month = number(yearFirst || dayFirst ? kSecond : kFirst);
   const int day = number(yearFirst ? kThird : dayFirst ? kFirst : kSecond);
   const auto date = chrono::year(number(yearFirst ? kFirst : kThird)) / month / day;
-  if (!date.ok() || month != static_cast<unsigned char>(month) || day != static_cast<unsigned char>(day)) {
-    return std::nullopt;
-  }
+  if (!date.ok() || day > kLastDay) return std::nullopt;
 
   int hour = number(kHour);
   if (match[kHalf].matched) hour = hour % kNoon + (match[kHalf] == "P" ? kNoon : 0);
