@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <thread>
 
 namespace wyldra::server {
@@ -63,25 +64,28 @@ class BoundedStream : public httplib::Stream {
 /// Owns a socket and the thread that serves it.
 class Connection {
  public:
-  Connection(int socket, std::function<void(int)> serve)
-      : socket(socket), thread([this, serve = std::move(serve)] {
-          serve(this->socket);
-          shutdown(this->socket, SHUT_RDWR);
-          finished = true;
+  Connection(int accepted, std::function<void(int)> serve)
+      : socket(accepted), thread([this, accepted, serve = std::move(serve)] {
+          serve(accepted);
+          // At once, since a caller that is still sending notices nothing short of a close.
+          const std::scoped_lock lock(closing);
+          close(socket.exchange(kClosed));
         }) {}
 
   ~Connection() {
-    shutdown(socket, SHUT_RDWR);
-    thread.join();
-    close(socket);
+    const std::scoped_lock lock(closing);
+    if (!Finished()) shutdown(socket, SHUT_RDWR);
   }
 
-  bool Finished() const { return finished; }
+  bool Finished() const { return socket == kClosed; }
 
  private:
-  const int socket;
-  std::atomic<bool> finished = false;
-  std::thread thread;
+  static constexpr int kClosed = -1;
+
+  /// Keeps the destructor from shutting down a descriptor that has been closed and given to someone else.
+  std::mutex closing;
+  std::atomic<int> socket;
+  std::jthread thread;
 };
 
 }  // namespace
