@@ -18,7 +18,7 @@ expect() {
 reads() { expect log "info: $1\$"; }
 mouse() { xdotool mousemove --window "$window" "$@"; }
 
-Xvfb -displayfd 1 -screen 0 1280x1024x24 >"$work/display" 2>/dev/null &
+Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 >"$work/display" 2>/dev/null &
 expect display '^[0-9]+$'
 export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 

@@ -74,7 +74,7 @@ GameObject& ShowHelpCard(std::span<const HelpLine> lines) {
   GameObject& overlay = CreateOverlay("PhoneHelp", OverlayLayer::Help);
   overlay.Add<DismissOnTouch>();
   const Vec2 size{900, kHeading + kRow * lines.size() + kMargin};
-  GameObject& card = Plate(AddBox(overlay, kTop, {0, -120}, size), kInk.WithAlpha(0.96f));
+  GameObject& card = Plate(AddBox(overlay, kTop, {0, -150}, size), kInk.WithAlpha(0.96f));
   Write(AddBox(card, kTop, {0, 0}, {size.x, kHeading}), "This window is your phone", 54);
   float y = -kHeading;
   for (const HelpLine& line : lines) {

@@ -127,6 +127,8 @@ ContactSolver::ContactSolver() : world(std::make_unique<World>()) {
   // Each body applies its own gravity.
   world->dynamics.setGravity({0, 0, 0});
   world->dynamics.getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+  // Overlaps, however shallow, are pushed apart without adding speed to a bounce.
+  world->dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
   gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
     return std::max(a->getRestitution(), b->getRestitution());
   };
