@@ -84,6 +84,11 @@ void SetScale(GameObject& object, float scale) {
   object.localScale = Vec3(scale);
 }
 
+float TargetScale(const GameObject& object) {
+  const auto running = std::ranges::find_if(Motions(), Moves(object, Channel::Scale));
+  return running == Motions().end() ? object.localScale.x : running->to.x;
+}
+
 }  // namespace Tween
 
 }  // namespace wyldra

@@ -24,6 +24,8 @@ void Stop(GameObject& object, Channel channel);
 void Scale(GameObject& object, float scale, float seconds, Ease ease = Ease::Linear);
 /// At once, ending any scale tween.
 void SetScale(GameObject& object, float scale);
+/// The scale that the object is heading for, or has.
+float TargetScale(const GameObject& object);
 
 }  // namespace Tween
 

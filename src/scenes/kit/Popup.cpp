@@ -1,0 +1,93 @@
+#include "scenes/kit/Popup.h"
+
+#include <algorithm>
+
+#include "platform/scene/Tween.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/kit/Sheet.h"
+#include "scenes/kit/Skin.h"
+
+namespace wyldra::kit {
+
+namespace {
+
+constexpr float kWidth = 920;
+constexpr Padding kBodyPadding{.left = 50, .right = 50, .top = 100, .bottom = 54};
+constexpr float kDimming = 0.62f;
+
+/// Fits the frame to its body, and keeps the dimming and the blocking in step with the frame.
+class PopupKeeper : public Widget {
+ public:
+  Ref<GameObject> frame, shield;
+  Ref<Layout> body;
+  Ref<Image> backdrop;
+
+  void Arrange() override {
+    const float shown = frame->IsActive() ? std::clamp(frame->localScale.x, 0.f, 1.f) : 0;
+    const bool isOpen = frame->IsActive() && Tween::TargetScale(frame) > 0;
+    backdrop->color = kInk.WithAlpha(kDimming * shown);
+    backdrop->blocksTouches = isOpen;
+    backdrop->SetEnabled(isOpen || shown > 0);
+    shield->SetActive(!isOpen);
+    if (shown == 0) return;
+    body->Arrange();
+    RectTransform::Of(frame).size.y = RectTransform::Of(body->Object()).size.y;
+  }
+};
+
+class PopWhenShown : public Component {
+  void OnEnable() override {
+    Tween::SetScale(Object(), 0.6f);
+    Tween::Scale(Object(), 1, 0.4f, Ease::OutExpo);
+  }
+};
+
+}  // namespace
+
+Popup MakePopup(GameObject& canvas, std::string name, const std::string& titleKey, Layer layer, Tone tone) {
+  GameObject& holder = Lifted(Group(canvas, name + "Layer"), layer);
+  PopupKeeper& keeper = holder.Add<PopupKeeper>();
+  keeper.backdrop = Paint(Group(holder, name + "Backdrop"), nullptr);
+
+  GameObject& frame = Group(holder, std::move(name), At(Alignment::Center, {kWidth, 0}, {0, -30}));
+  frame.localScale = Vec3(0);
+  Paint(frame, skin::Card()).blocksTouches = true;
+  keeper.frame = frame;
+
+  GameObject& body = Column(frame, TopBand(0));
+  keeper.body = body.Get<Layout>();
+  keeper.body->padding = kBodyPadding;
+  keeper.body->fitContent = true;
+
+  Text& title = Ribbon(frame, titleKey, At(Alignment::Top, {680, 144}, {0, -66}), tone);
+  keeper.shield = Lifted(Group(frame, "Shield", Fill(-40)), layer, 1);
+  Paint(keeper.shield, nullptr, kWhite.WithAlpha(0)).blocksTouches = true;
+  return {frame, body, keeper.backdrop->Object(), title};
+}
+
+Button& Popup::CloseButton(std::string name) const {
+  return IconButton(frame, std::move(name), "close", Tone::Red, At(Alignment::TopRight, Vec2(kTouch), {-24, -40}));
+}
+
+Text& Popup::Message(const std::string& key, float height) const {
+  return Caption(body, key, High(height), kBody.Sized(46));
+}
+
+Image& Popup::Prize(const std::string& icon, float height) const {
+  GameObject& stage = Group(body, "Prize", High(height));
+  Rays(stage, Square(height * 1.2f));
+  return Portrait(stage, Square(height * 0.9f), icon);
+}
+
+Button& Popup::Action(std::string name, const std::string& key, Tone tone) const {
+  return TextButton(ButtonRow(body), std::move(name), key, tone);
+}
+
+void Popup::OpenByShowing() const {
+  frame.localScale = Vec3(1);
+  frame.SetActive(false);
+  frame.Add<PopWhenShown>();
+}
+
+}  // namespace wyldra::kit
