@@ -1,0 +1,28 @@
+#include "scenes/common/Sound.h"
+
+#include "core/player/GamePlayerPrefs.h"
+
+namespace wyldra::scenes {
+
+namespace {
+
+AudioSource& AddSource(GameObject& object, std::optional<art::Sfx> clip, float volume) {
+  AudioSource& source = object.Add<AudioSource>();
+  if (clip) source.clip = art::Sound(*clip);
+  source.volume = volume;
+  return source;
+}
+
+}  // namespace
+
+AudioSource& AddSound(GameObject& object, std::optional<art::Sfx> clip) {
+  return AddSource(object, clip, GamePlayerPrefs::getInstant().SoundVolume());
+}
+
+AudioSource& AddMusic(GameObject& object, std::optional<art::Sfx> clip) {
+  AudioSource& source = AddSource(object, clip, GamePlayerPrefs::getInstant().MusicVolume());
+  source.loop = true;
+  return source;
+}
+
+}  // namespace wyldra::scenes
