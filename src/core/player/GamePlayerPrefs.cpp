@@ -29,8 +29,9 @@ constexpr Key<int> kSteps{"stepSaved"};
 constexpr Key<int> kPetsCaught{"petCaughtSaved"};
 constexpr Key<int> kWinStreak{"countContinuousWinBattle"};
 constexpr Key<int> kLossStreak{"countContinuousLostBattle"};
-constexpr Key<float> kMusicVolume{GamePlayerPrefs::kVolumMusicKey};
-constexpr Key<float> kSoundVolume{GamePlayerPrefs::kVolumSoundKey};
+constexpr float kDefaultVolume = 0.5f;
+constexpr Key<float> kMusicVolume{"volumMusic"};
+constexpr Key<float> kSoundVolume{"volumSound"};
 constexpr Key<int> kLanguage{"language"};
 constexpr Key<DateTime> kIncenseStart{"timeUse"};
 constexpr Key<std::string> kIncenseType{"typeIncense"};
@@ -141,6 +142,8 @@ void GamePlayerPrefs::SaveVolumMusic(float volume) { Save(kMusicVolume, volume);
 float GamePlayerPrefs::GetVolumMusic() const { return Read(kMusicVolume); }
 void GamePlayerPrefs::SaveVolumSound(float volume) { Save(kSoundVolume, volume); }
 float GamePlayerPrefs::GetVolumSound() const { return Read(kSoundVolume); }
+float GamePlayerPrefs::MusicVolume() const { return Preferences::GetFloat(kMusicVolume.name, kDefaultVolume); }
+float GamePlayerPrefs::SoundVolume() const { return Preferences::GetFloat(kSoundVolume.name, kDefaultVolume); }
 void GamePlayerPrefs::SaveLanguage(int language) { Save(kLanguage, language); }
 int GamePlayerPrefs::GetLanguage() const { return Read(kLanguage); }
 

@@ -13,9 +13,6 @@ class GamePlayerPrefs {
  public:
   /// The access token's lifetime.
   static constexpr std::chrono::seconds TIME_CACHE_ACCESSE_TOKENT{600};
-  /// For Preferences::HasKey: until a volume is stored, the settings screen uses its own default.
-  static constexpr char kVolumMusicKey[] = "volumMusic";
-  static constexpr char kVolumSoundKey[] = "volumSound";
 
   static GamePlayerPrefs& getInstant();
 
@@ -64,6 +61,9 @@ class GamePlayerPrefs {
   float GetVolumMusic() const;
   void SaveVolumSound(float volume);
   float GetVolumSound() const;
+  /// The volumes to play at: half until the player has stored one.
+  float MusicVolume() const;
+  float SoundVolume() const;
   void SaveLanguage(int language);
   int GetLanguage() const;
 

@@ -33,8 +33,10 @@ void AddSpriteTables(GameObject& object) {
   SpriteManager& sprites = object.Add<SpriteManager>();
   sprites.itemSprites = sprites.shopItemSprites = art::ItemSprites();
   sprites.petSprites = art::PetPortraits();
-  sprites.moneySprites = {art::Icon("gold"), art::Icon("crystal"), art::Icon("diamond"), art::Icon("experience")};
-  sprites.moneySprites.insert(sprites.moneySprites.end(), sprites.itemSprites.begin(), sprites.itemSprites.end());
+  sprites.moneySprites = {art::Icon("gold"), art::Icon("crystal"), art::Icon("diamond"),
+                          art::Icon("experience")};
+  sprites.moneySprites.insert(sprites.moneySprites.end(), sprites.itemSprites.begin(),
+                              sprites.itemSprites.end());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/popups/ClaimStatusPopup.h"
 #include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
 #include "scenes/kit/Kit.h"
 #include "startup/TransitionBetwenScenes.h"
 

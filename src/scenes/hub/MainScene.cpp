@@ -36,7 +36,8 @@ void BuildTopBar(Hub& hub) {
   GameObject& bar = Group(hub.hud, "TopBar", TopBand(kTopBarHeight, 8, 24));
   hub.profile = BuildLevelBadge(hub, bar);
 
-  const auto counter = [&](const char* icon, float width, float inset, std::vector<Ref<Text>>& labels) -> Button& {
+  const auto counter = [&](const char* icon, float width, float inset,
+                           std::vector<Ref<Text>>& labels) -> Button& {
     GameObject& area = Group(bar, "OpenIAPcanvas", At(Alignment::Right, {width, kTouch}, {inset, 0}));
     labels.push_back(Counter(area, icon, Sized(width, 80)));
     return MakeButton(area);

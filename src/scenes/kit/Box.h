@@ -35,7 +35,8 @@ void Place(GameObject& object, const Box& box);
 /// Stacks its children from the top, each as wide as itself.
 GameObject& Column(GameObject& parent, const Box& box, float spacing = kGap);
 /// Lines its children up at their own sizes.
-GameObject& Row(GameObject& parent, const Box& box, float spacing = kGap, Alignment alignment = Alignment::Center);
+GameObject& Row(GameObject& parent, const Box& box, float spacing = kGap,
+                Alignment alignment = Alignment::Center);
 /// Shares its width equally among its children, each as tall as itself.
 GameObject& EvenRow(GameObject& parent, const Box& box, float spacing = kGap);
 /// Equal cells; with a cell width of 0 they share the width. With a box height of 0 it grows with its cells.

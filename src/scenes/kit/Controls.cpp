@@ -91,7 +91,8 @@ Toggle& CheckBox(GameObject& parent, std::string name, const std::string& key, c
 Slider& VolumeSlider(GameObject& parent, std::string name, const Box& box) {
   constexpr float kKnob = 84, kTrack = 32;
   Slider& slider = Group(parent, std::move(name), box).Add<Slider>();
-  GameObject& track = Pill(slider.Object(), {{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {}, {-kKnob, kTrack}}, kTan).Object();
+  GameObject& track =
+      Pill(slider.Object(), {{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {}, {-kKnob, kTrack}}, kTan).Object();
   slider.fill = RectTransform::Of(Pill(track, Fill(), FaceOf(Tone::Green)).Object());
   GameObject& knob = Pill(track, Square(kKnob), LipOf(Tone::Green)).Object();
   Pill(knob, Fill(8), kWhite);

@@ -55,6 +55,7 @@ struct Tab {
   /// Shown while the tab is the chosen one; the first starts so.
   Ref<GameObject> marker;
 };
-std::vector<Tab> Tabs(GameObject& parent, const std::vector<TabPlan>& plans, const Box& box = TopBand(kTouch));
+std::vector<Tab> Tabs(GameObject& parent, const std::vector<TabPlan>& plans,
+                      const Box& box = TopBand(kTouch));
 
 }  // namespace wyldra::kit

@@ -65,7 +65,8 @@ GameObject& ShowGesture(GameObject& parent, std::string name, const std::string&
   GameObject& hint = HiddenAbove(parent, std::move(name), box);
   Bubble(hint, key, Fill());
   const auto handAt = [&](float x, float drop) -> GameObject& {
-    return Icon(hint, "hand", At(Alignment::Bottom, Vec2(kLargeHand), {x, -kLargeHand - kGap - drop})).Object();
+    return Icon(hint, "hand", At(Alignment::Bottom, Vec2(kLargeHand), {x, -kLargeHand - kGap - drop}))
+        .Object();
   };
   switch (gesture) {
     case Gesture::Tap:

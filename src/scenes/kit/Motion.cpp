@@ -12,7 +12,8 @@ namespace {
 /// A widget, so that it moves only while it is on screen. `pose` gets how far the cycle is, from 0 to 1.
 class Cycle : public Widget {
  public:
-  Cycle(float cycleSeconds, std::function<void(float)> posing) : seconds(cycleSeconds), pose(std::move(posing)) {}
+  Cycle(float cycleSeconds, std::function<void(float)> posing)
+      : seconds(cycleSeconds), pose(std::move(posing)) {}
 
   void Arrange() override { pose(static_cast<float>(std::fmod(Time::Now() / seconds, 1))); }
 
@@ -42,8 +43,9 @@ GameObject& Spin(GameObject& object, float degreesPerSecond) {
 
 GameObject& Pulse(GameObject& object, float amount) {
   constexpr float kSeconds = 1.2f;
-  object.Add<Cycle>(kSeconds,
-                    [&object, amount](float phase) { object.localScale = Vec3(1 + amount * ThereAndBack(phase)); });
+  object.Add<Cycle>(kSeconds, [&object, amount](float phase) {
+    object.localScale = Vec3(1 + amount * ThereAndBack(phase));
+  });
   return object;
 }
 

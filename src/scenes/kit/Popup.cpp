@@ -67,7 +67,8 @@ Popup MakePopup(GameObject& canvas, std::string name, const std::string& titleKe
 }
 
 Button& Popup::CloseButton(std::string name) const {
-  return IconButton(frame, std::move(name), "close", Tone::Red, At(Alignment::TopRight, Vec2(kTouch), {-24, -40}));
+  return IconButton(frame, std::move(name), "close", Tone::Red,
+                    At(Alignment::TopRight, Vec2(kTouch), {-24, -40}));
 }
 
 Text& Popup::Message(const std::string& key, float height) const {

@@ -31,7 +31,8 @@ SpriteRef Paint(std::string name, SpriteBorder border, std::vector<Shape> shapes
     const Vec2 size = shapes.front().box.Size();
     return Picture::Paint(static_cast<int>(size.x), static_cast<int>(size.y), [&](Vec2 uv) {
       Color color = shapes.front().color;
-      for (const Shape& shape : shapes) color = Mix(color, shape.color, Coverage(shape, uv * size) * shape.color.a);
+      for (const Shape& shape : shapes)
+        color = Mix(color, shape.color, Coverage(shape, uv * size) * shape.color.a);
       return color.WithAlpha(Coverage(shapes.front(), uv * size));
     });
   };
@@ -79,7 +80,8 @@ SpriteRef Rays() {
         return Picture::Paint(kSide, kSide, [](Vec2 uv) {
           const Vec2 point = uv * 2.f - 1.f;
           const float reach = glm::length(point);
-          const float ray = std::cos(std::atan2(point.y, point.x) * kRayCount) * reach * kSide / (2 * kRayCount);
+          const float ray =
+              std::cos(std::atan2(point.y, point.x) * kRayCount) * reach * kSide / (2 * kRayCount);
           return kWhite.WithAlpha(std::clamp(0.5f + ray, 0.f, 1.f) * std::clamp((1 - reach) * 3, 0.f, 1.f));
         });
       },

@@ -36,9 +36,15 @@ struct TextStyle {
   Color outlineColor = kInk;
   Alignment alignment = Alignment::Center;
 
-  constexpr TextStyle Sized(float value) const { return {value, color, outlineWidth, outlineColor, alignment}; }
-  constexpr TextStyle Colored(Color value) const { return {size, value, outlineWidth, outlineColor, alignment}; }
-  constexpr TextStyle Aligned(Alignment value) const { return {size, color, outlineWidth, outlineColor, value}; }
+  constexpr TextStyle Sized(float value) const {
+    return {value, color, outlineWidth, outlineColor, alignment};
+  }
+  constexpr TextStyle Colored(Color value) const {
+    return {size, value, outlineWidth, outlineColor, alignment};
+  }
+  constexpr TextStyle Aligned(Alignment value) const {
+    return {size, color, outlineWidth, outlineColor, value};
+  }
   constexpr TextStyle Left() const { return Aligned(Alignment::Left); }
   constexpr TextStyle Right() const { return Aligned(Alignment::Right); }
 };
