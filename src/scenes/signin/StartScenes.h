@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wyldra::scenes {
+
+void BuildSignInScene();
+void BuildLoadingScene();
+
+}  // namespace wyldra::scenes

@@ -1,0 +1,43 @@
+#include "startup/report/StartGameRepository.h"
+
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
+#include "platform/device/Device.h"
+#include "startup/report/CheckUpdateVersion.h"
+
+namespace wyldra {
+
+namespace {
+constexpr char urlCheckUpdate[] = "/Game/StartGame";
+constexpr float kWaitForPlayerIdSeconds = 3;
+}  // namespace
+
+void StartGameRepository::Start() {
+  if (UserInforRepository::Instance->userInfor->id != 0) {
+    ReCall();
+  } else {
+    Invoke(&StartGameRepository::ReCall, kWaitForPlayerIdSeconds);
+  }
+}
+
+Routine StartGameRepository::CheckUpdateAPI() {
+  GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  const int steps = prefs.GetStep();
+  const int catches = prefs.GetPetCaught();
+  const auto reply =
+      co_await Post<StartGameRespone>(Query(urlCheckUpdate)
+                                          .Add("version", Device::kApplicationVersion)
+                                          .Add("numberStep", steps)
+                                          .Add("numberPetCaught", catches)
+                                          .Sign("checksum", steps, catches, UserInforRepository::Instance->userInfor->id));
+  if (!reply.Check("error")) co_return;
+
+  response = *reply;
+  checkUpdateVersion->CheckingUpdate(response.data.isMushUpdate);
+  // A refused report was not counted, so its figures wait for the next one.
+  if (response.IsError()) co_return;
+  prefs.ResetStep();
+  prefs.ResetPetCaught();
+}
+
+}  // namespace wyldra

@@ -1,0 +1,34 @@
+#include "startup/signin/RegisterOnTheAppRepository.h"
+
+#include "core/analytics/AnalyticsReporter.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/popups/ClaimStatusPopup.h"
+#include "core/replies/AccountReplies.h"
+#include "platform/device/Device.h"
+#include "platform/ui/InputField.h"
+#include "startup/signin/BonusRefRepository.h"
+
+namespace wyldra {
+
+namespace {
+constexpr char urlRegisterOnTheApp[] = "/Authenticate/RegisterOnTheApp";
+}
+
+Routine RegisterOnTheAppRepository::GetRegisterOnTheApp() {
+  const RegisterOnTheAppRequest body{.UserName = userName->text,
+                                     .Password = password->text,
+                                     .RefCode = refCode->text,
+                                     .deviceId = Device::UniqueIdentifier(),
+                                     .GenderType = "Male",
+                                     .Age = 1};
+  const auto reply = co_await Post<RegisterOnTheAppResponse>(
+      Query(urlRegisterOnTheApp).Sign("checksum", body.UserName, ChecksumHour()), body);
+  if (!reply.Check("error", claimStatusPopup)) co_return;
+  if (!reply->IsOk()) co_return claimStatusPopup->OpenPopUp(reply->desc);
+
+  GamePlayerPrefs::getInstant().SaveAccessToken(reply->data.accessToken);
+  BonusRefRepository::Instance->BonusRef();
+  AnalyticsReporter::GetInstant().AnalyticsCreateNewUser(reply->data.userInfor.email);
+}
+
+}  // namespace wyldra
