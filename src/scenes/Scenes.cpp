@@ -1,11 +1,19 @@
 #include "scenes/Scenes.h"
 
+#include "core/SceneNames.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/hub/Hub.h"
+#include "scenes/racing/RacingScene.h"
+#include "scenes/signin/StartScenes.h"
 
 namespace wyldra::scenes {
 
 void RegisterScenes(Runtime&) {
-  Scenes::Register("SignInScene", [] {});
+  // The loading scene expects the hub at position 2.
+  Scenes::Register("SignInScene", BuildSignInScene);
+  Scenes::Register(kLoadingScene, BuildLoadingScene);
+  Scenes::Register(kMainScene, BuildMainScene);
+  Scenes::Register(kRacingScene, BuildRacingScene);
 }
 
 }  // namespace wyldra::scenes

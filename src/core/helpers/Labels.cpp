@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/text/Culture.h"
+#include "platform/text/DateTime.h"
 #include "platform/ui/LocalizedText.h"
 
 namespace wyldra {
@@ -27,6 +29,12 @@ std::string CountdownText(double seconds) {
   const std::chrono::hh_mm_ss left(whole % std::chrono::days(1));
   return std::to_string(left.hours().count()) + ":" + std::to_string(left.minutes().count()) + ":" +
          std::to_string(left.seconds().count());
+}
+
+std::optional<std::string> LocalTimeText(const std::string& serverDate) {
+  const std::optional<DateTime> utc = Culture::ParseDate(serverDate);
+  if (!utc) return std::nullopt;
+  return Culture::Date(ToLocalTime(*utc), "yyyy/MM/dd   HH:mm");
 }
 
 }  // namespace wyldra

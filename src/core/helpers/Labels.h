@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Texts.h"
@@ -21,5 +22,8 @@ void ShowPlain(const Ref<Text>& label, const Ref<LocalizedText>& binding, const 
 
 /// "3:59:7": whole hours, minutes and seconds without padding. Days are left out.
 std::string CountdownText(double seconds);
+
+/// A date from the server as "2026/03/01   14:00" in local time; nothing when it cannot be read.
+std::optional<std::string> LocalTimeText(const std::string& serverDate);
 
 }  // namespace wyldra

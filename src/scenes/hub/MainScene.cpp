@@ -1,7 +1,7 @@
-#include "art/worlds/Worlds.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetStorageRepository.h"
-#include "platform/graphics/Camera.h"
+#include "scenes/common/Stage.h"
+#include "scenes/hub/AccountPanels.h"
 #include "scenes/hub/Hub.h"
 
 namespace wyldra::scenes {
@@ -12,13 +12,6 @@ namespace {
 
 constexpr float kTopBarHeight = 170;
 constexpr float kBottomBarHeight = 236;
-
-void BuildStage() {
-  art::AddWorld(GameObject::Create("Stage"), art::Place::Stage);
-  GameObject& camera = GameObject::Create("Main Camera");
-  camera.tag = Camera::kMainTag;
-  art::AddWorldCamera(camera, art::Place::Stage);
-}
 
 Button& BuildLevelBadge(Hub& hub, GameObject& bar) {
   GameObject& badge = Group(bar, "OpenUserProfilePopUp", At(Alignment::Left, {470, 136}));
@@ -83,7 +76,7 @@ void BuildBottomBar(Hub& hub) {
 }  // namespace
 
 void BuildMainScene() {
-  BuildStage();
+  BuildWorld(art::Place::Stage);
   Hub hub{BuildPlayerScene()};
   hub.AddRepository<PetStorageRepository>();
   hub.AddRepository<ItemRepository>();
@@ -93,11 +86,13 @@ void BuildMainScene() {
 
   // The collection
 
-  // Account and settings
-
   // Shops
 
   // Rewards
+
+  // Account and settings
+  BuildServerNotices(hub);
+  BuildSettingsSheet(hub, BuildProfilePopup(hub));
 }
 
 }  // namespace wyldra::scenes

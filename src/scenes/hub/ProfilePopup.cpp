@@ -79,19 +79,22 @@ UserProfileCanvasManager& BuildProfilePopup(Hub& hub) {
   popup.CloseButton("CloseUserProfilePopUp").onClick.Add(profile, &Profile::CloseUserProfilePopUp);
 
   BuildSummary(popup.body, player);
-  player.name = profile.name = EditableRow(
-      popup.body, profile, {"Full name", "name", "ChangeName", &Profile::ChangeName, &Profile::UpdateUserName});
-  player.email = profile.email = EditableRow(
-      popup.body, profile, {"E-mail", "email", "ChangeEmail", &Profile::ChangeEmail, &Profile::UpdateUserEmail});
-  player.age = profile.age =
-      EditableRow(popup.body, profile, {"Age", "age", "ChangeAge", &Profile::ChangeAge, &Profile::UpdateUserAge});
+  player.name = profile.name =
+      EditableRow(popup.body, profile,
+                  {"Full name", "name", "ChangeName", &Profile::ChangeName, &Profile::UpdateUserName});
+  player.email = profile.email =
+      EditableRow(popup.body, profile,
+                  {"E-mail", "email", "ChangeEmail", &Profile::ChangeEmail, &Profile::UpdateUserEmail});
+  player.age = profile.age = EditableRow(
+      popup.body, profile, {"Age", "age", "ChangeAge", &Profile::ChangeAge, &Profile::UpdateUserAge});
   player.gender = profile.gender =
       EditableRow(popup.body, profile,
                   {"Gender", "gender", "ChangeGender", &Profile::ChangeGender, &Profile::UpdateUserGender});
 
   UserName& userName = hub.AddRepository<UserName>();
-  userName.name = EditableRow(popup.body, userName,
-                              {"User name", "name", "ChangeName", &UserName::ChangeName, &UserName::UpdateUserName});
+  userName.name =
+      EditableRow(popup.body, userName,
+                  {"User name", "name", "ChangeName", &UserName::ChangeName, &UserName::UpdateUserName});
   auto& mirror = userName.name->Object().Parent()->Add<ShowWhileLocked>();
   mirror.source = player.userName;
   mirror.field = userName.name;

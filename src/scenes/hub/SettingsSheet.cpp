@@ -50,7 +50,8 @@ void BuildSound(GameObject& gameManager, GameObject& section) {
 }  // namespace
 
 void BuildSettingsSheet(Hub& hub, UserProfileCanvasManager& profile) {
-  const Sheet sheet = MakeSheet(hub.canvas, "SettingsCanvas", "Settings", "CloseSettingsCanvas", Parked::Right);
+  const Sheet sheet =
+      MakeSheet(hub.canvas, "SettingsCanvas", "Settings", "CloseSettingsCanvas", Parked::Right);
   auto& settings = hub.gameManager.Add<CanvasSettingsManager>();
   settings.settingsCanvas = sheet.panel;
   settings.userProfilePopUp = profile.UserProfilePopUp;

@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/kit/Skin.h"
+#include "startup/settings/ChangeFontForLanguage.h"
 
 namespace wyldra::kit {
 
@@ -23,6 +24,7 @@ Text& Label(GameObject& parent, const Box& box, const TextStyle& style) {
 
 Text& Caption(GameObject& parent, const std::string& key, const Box& box, const TextStyle& style) {
   Text& label = Label(parent, box, style);
+  label.Object().Add<ChangeFontForLanguage>();
   if (!key.empty()) BindingOf(label).string.SetReference("GUIMain", key);
   return label;
 }

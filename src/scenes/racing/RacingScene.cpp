@@ -20,7 +20,8 @@ struct Racer {
   const char* element;
   float lapsAhead;
 };
-constexpr std::array kRacers{Racer{"Dog", "Earth", 0}, Racer{"Cat", "Water", 0.33f}, Racer{"Deer", "Wood", 0.66f}};
+constexpr std::array kRacers{Racer{"Dog", "Earth", 0}, Racer{"Cat", "Water", 0.33f},
+                             Racer{"Deer", "Wood", 0.66f}};
 
 class RunLaps : public Component {
  public:
@@ -53,7 +54,8 @@ void BuildRacingScene() {
 
   const PlayerScene scene = BuildPlayerScene();
   Ribbon(scene.hud, "Race track", At(Alignment::Top, {600, 132}, {0, kMargin}));
-  scene.ExitButton("GoToLoadingScene").onClick.Add(scene.transition, &TransitionBetwenScenes::GoToLoadingScene);
+  scene.ExitButton("GoToLoadingScene")
+      .onClick.Add(scene.transition, &TransitionBetwenScenes::GoToLoadingScene);
 }
 
 }  // namespace wyldra::scenes

@@ -46,8 +46,9 @@ GameObject& BuildRegistrationForm(const SceneFrame& scene) {
   registration.password->masked = true;
   GameObject& referral = Group(form.body, "Referral", High(kTouch));
   registration.refCode = Field(referral, "refCode", "Referral code (optional)", Fill(0, 0, kTouch + kGap, 0));
-  BuildReferralNote(scene.gameManager, form,
-                    IconButton(referral, "OpenPopUp", "info", Tone::Blue, At(Alignment::Right, Vec2(kTouch))));
+  BuildReferralNote(
+      scene.gameManager, form,
+      IconButton(referral, "OpenPopUp", "info", Tone::Blue, At(Alignment::Right, Vec2(kTouch))));
   form.Action("GetRegisterOnTheAppBTN", "Register")
       .onClick.Add(registration, &RegisterOnTheAppRepository::GetRegisterOnTheAppBTN);
 
@@ -63,7 +64,8 @@ GameObject& BuildSignInPanel(const SceneFrame& scene) {
   TextButton(column, "PlayNowButton", "Play as guest", Tone::Green, High(164))
       .onClick.Add(accept, &AcceptToggle::PlayNowButton);
   GameObject& others = EvenRow(column, High(132));
-  TextButton(others, "RegisterButton", "Register", Tone::Blue).onClick.Add(accept, &AcceptToggle::RegisterButton);
+  TextButton(others, "RegisterButton", "Register", Tone::Blue)
+      .onClick.Add(accept, &AcceptToggle::RegisterButton);
   TextButton(others, "OpenURLterms", "Privacy", Tone::Cream).onClick.Add(accept, &AcceptToggle::OpenURLterms);
   accept.toggleAccept = CheckBox(column, "toggleAccept", "I accept the terms and the privacy policy");
 

@@ -15,8 +15,8 @@ class UserProfileCanvasManager : public Component {
   Ref<InputField> name, email, age, gender;
   Ref<UpdateProfileRepository> updateProfileRepository;
 
-  void OpenUserProfilePopUp() { Open(UserProfilePopUp); }
-  void CloseUserProfilePopUp() { Close(UserProfilePopUp); }
+  void OpenUserProfilePopUp() { Motion::Open(UserProfilePopUp); }
+  void CloseUserProfilePopUp() { Motion::Close(UserProfilePopUp); }
 
   void ChangeName();
   void ChangeEmail();
@@ -28,7 +28,7 @@ class UserProfileCanvasManager : public Component {
   void UpdateUserAge();
   void UpdateUserGender();
 
-  void Start() override { Hide(UserProfilePopUp); }
+  void Start() override { Motion::Hide(UserProfilePopUp); }
 };
 
 }  // namespace wyldra

@@ -12,7 +12,7 @@ class CheckUpdateVersion : public Component {
 
   void CheckingUpdate(bool isMushUpdate) {
     if (isMushUpdate) {
-      Open(popupUpdate);
+      Motion::Open(popupUpdate);
     } else {
       popupUpdate->SetActive(false);
     }

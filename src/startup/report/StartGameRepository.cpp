@@ -24,12 +24,12 @@ Routine StartGameRepository::CheckUpdateAPI() {
   GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
   const int steps = prefs.GetStep();
   const int catches = prefs.GetPetCaught();
-  const auto reply =
-      co_await Post<StartGameRespone>(Query(urlCheckUpdate)
-                                          .Add("version", Device::kApplicationVersion)
-                                          .Add("numberStep", steps)
-                                          .Add("numberPetCaught", catches)
-                                          .Sign("checksum", steps, catches, UserInforRepository::Instance->userInfor->id));
+  const auto reply = co_await Post<StartGameRespone>(
+      Query(urlCheckUpdate)
+          .Add("version", Device::kApplicationVersion)
+          .Add("numberStep", steps)
+          .Add("numberPetCaught", catches)
+          .Sign("checksum", steps, catches, UserInforRepository::Instance->userInfor->id));
   if (!reply.Check("error")) co_return;
 
   response = *reply;

@@ -9,7 +9,7 @@ namespace wyldra {
 
 void maintenancePopUp::Start() {
   maintainBackground->SetActive(false);
-  Hide(maintainPopUp);
+  Motion::Hide(maintainPopUp);
 }
 
 void maintenancePopUp::Update() {
@@ -20,7 +20,7 @@ void maintenancePopUp::Update() {
 
 void maintenancePopUp::OpenMaintain() {
   maintainBackground->SetActive(true);
-  Open(maintainPopUp);
+  Motion::Open(maintainPopUp);
   if (const auto end = LocalTimeText(StartGameRepository::Instance->response.data.maintainTime)) {
     maintainText->text = *end;
   }

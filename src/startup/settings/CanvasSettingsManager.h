@@ -11,12 +11,12 @@ class CanvasSettingsManager : public Component {
   Ref<GameObject> userProfilePopUp;
 
   void OpenSettingsCanvas() {
-    SlideIn(settingsCanvas);
+    Motion::SlideIn(settingsCanvas);
     ChooseLanguage::instance->CanReloadScene();
   }
   void CloseSettingsCanvas() {
-    SlideOut(settingsCanvas);
-    Close(userProfilePopUp);
+    Motion::SlideOut(settingsCanvas);
+    Motion::Close(userProfilePopUp);
   }
 };
 

@@ -14,8 +14,8 @@ namespace wyldra {
 namespace {
 
 const std::map<std::string, std::string> kFriendlyNames{
-    {"English (en)", "English (english)"},  {"French (France) (fr-FR)", "French (français)"},
-    {"German (de)", "German (Deutsch)"},    {"Italian (Italy) (it-IT)", "Italian (italiano)"},
+    {"English (en)", "English (english)"},   {"French (France) (fr-FR)", "French (français)"},
+    {"German (de)", "German (Deutsch)"},     {"Italian (Italy) (it-IT)", "Italian (italiano)"},
     {"Korean (ko) 2", "Korean (hangug-eo)"}, {"Spanish (es)", "Spanish (Español)"},
     {"Dutch (nl)", "Dutch (Nederlands)"},
 };
@@ -40,6 +40,8 @@ void ChooseLanguage::LocaleSelected(int index) {
   SelectStoredLocale();
 }
 
-void ChooseLanguage::SelectStoredLocale() { Localization::Select(GamePlayerPrefs::getInstant().GetLanguage()); }
+void ChooseLanguage::SelectStoredLocale() {
+  Localization::Select(GamePlayerPrefs::getInstant().GetLanguage());
+}
 
 }  // namespace wyldra

@@ -22,7 +22,8 @@ void AcceptToggle::Start() {
 void AcceptToggle::PlayNowButton() {
   if (!TermsAreAccepted()) return;
   userRepository->CreateUserGuest();
-  EventLog::Current().LogEvent("new_Account_Created", AnalyticsParameter{"new_Account_token", "new player added"});
+  EventLog::Current().LogEvent("new_Account_Created",
+                               AnalyticsParameter{"new_Account_token", "new player added"});
 }
 
 void AcceptToggle::RegisterButton() {

@@ -14,8 +14,8 @@ constexpr char urlBonusRef[] = "/UserInfor/BonusRef";
 }
 
 Routine BonusRefRepository::BonusRefAPI() {
-  const auto reply =
-      co_await Post<BonusRefReponse>(Query(urlBonusRef).AddEscaped("refCode", onTheAppRepository->refCode->text));
+  const auto reply = co_await Post<BonusRefReponse>(
+      Query(urlBonusRef).AddEscaped("refCode", onTheAppRepository->refCode->text));
   if (!reply.Check("error")) co_return;
 
   *reponse = *reply;

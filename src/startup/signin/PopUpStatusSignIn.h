@@ -13,12 +13,12 @@ class PopUpStatusSignIn : public Component {
   Ref<GameObject> popUp;
 
   void OpenPopUp() {
-    Open(popUp);
+    Motion::Open(popUp);
     Invoke(&PopUpStatusSignIn::ClosePopUp, kShownSeconds);
   }
-  void ClosePopUp() { Close(popUp, kQuickCloseSeconds); }
+  void ClosePopUp() { Motion::Close(popUp, Motion::kQuickCloseSeconds); }
 
-  void Start() override { Hide(popUp); }
+  void Start() override { Motion::Hide(popUp); }
 };
 
 }  // namespace wyldra

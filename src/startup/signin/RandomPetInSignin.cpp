@@ -15,7 +15,9 @@ void RandomPetInSignin::Start() {
   Instantiate(pet.at(Random::Index(pet.size())), spawnPet->Position(), spawnPet->Rotation());
 }
 
-void PetAnimationInSignIn::Start() { InvokeRepeating(&PetAnimationInSignIn::PetAnimation, 0, kSecondsPerClip); }
+void PetAnimationInSignIn::Start() {
+  InvokeRepeating(&PetAnimationInSignIn::PetAnimation, 0, kSecondsPerClip);
+}
 
 void PetAnimationInSignIn::PetAnimation() {
   ReseedRandom();
