@@ -41,7 +41,7 @@ Button& TextButton(GameObject& parent, std::string name, const std::string& key,
                    const std::string& icon) {
   Button& button = PlainButton(parent, std::move(name), tone, box);
   if (!icon.empty()) Icon(button.Object(), icon, At(Alignment::Left, {80, 80}, {22, kLip / 2}));
-  Caption(button.Object(), key, Fill(icon.empty() ? 20 : 106, 4, 20, kLip + 4), ButtonText(tone, 50));
+  Caption(button.Object(), key, Fill(icon.empty() ? 20 : 106, 4, 20, kLip + 4), ButtonText(tone, 56));
   return button;
 }
 

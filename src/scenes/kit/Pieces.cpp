@@ -102,7 +102,7 @@ GameObject& Spinner(GameObject& parent, const Box& box) {
 
 Text& Ribbon(GameObject& parent, const std::string& key, const Box& box, Tone tone) {
   GameObject& band = Paint(Group(parent, "Ribbon", box), skin::ButtonFace(tone)).Object();
-  return Caption(band, key, Fill(28, 4, 28, 16), {54, kWhite, 4, LipOf(tone)});
+  return Caption(band, key, Fill(28, 4, 28, 16), {60, kWhite, 4, LipOf(tone)});
 }
 
 RewardTile DressRewardTile(GameObject& object, const std::string& placeholder) {

@@ -47,7 +47,8 @@ SpriteRef ButtonFace(Tone tone) {
   if (!face) {
     face = Paint("Button", {44, 60, 44, 54},
                  {{{{0, 0}, {96, 120}}, 40, LipOf(tone)},
-                  {{{0, 0}, {96, 108}}, 40, FaceOf(tone)},
+                  {{{0, 0}, {96, 108}}, 40, tone == Tone::Cream ? kTan : FaceOf(tone)},
+                  {{{4, 4}, {92, 106}}, 36, FaceOf(tone)},
                   {{{11, 9}, {85, 56}}, 23, kWhite.WithAlpha(0.26f)}});
   }
   return face;

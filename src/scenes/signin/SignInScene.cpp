@@ -79,7 +79,7 @@ GameObject& BuildSignInPanel(const SceneFrame& scene) {
 
 void BuildSignInScene() {
   ChooseLanguage::SelectStoredLocale();
-  BuildWorld(art::Place::Stage);
+  BuildWorld(art::Place::Stage).localRotation *= Euler(2, 0, 0);
   const SceneFrame scene = BuildSceneFrame();
   scene.gameManager.Add<InitWithDefault>();
   BuildPet(scene.gameManager);
