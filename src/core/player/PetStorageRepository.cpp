@@ -23,6 +23,7 @@ Routine PetStorageRepository::Load(const char* errorMessage, Ref<PetInformationP
   if (!reply.Check("Pet Storage Error", claimStatusPopup, errorMessage)) co_return;
   Log::Info("Get Pet Storage Success");
   response = *reply;
+  onLoaded.Raise();
   if (panelToRefresh) panelToRefresh->ResetInformation();
   if (response.IsError()) claimStatusPopup->OpenPopUp(errorMessage);
 }

@@ -3,6 +3,7 @@
 #include "core/Features.h"
 #include "core/replies/PetReplies.h"
 #include "core/requests/RepositoryBase.h"
+#include "platform/scene/Event.h"
 
 namespace wyldra {
 
@@ -14,6 +15,8 @@ class PetStorageRepository : public RepositoryBase {
   Ref<ClaimStatusPopup> claimStatusPopup;
   /// The last reply, whatever its code.
   PetStorageListResponse response;
+  /// Raised when `response` has been replaced.
+  Event<> onLoaded;
 
   void GetPetStorage() { StartRoutine(GetPetStorageData()); }
   Routine GetPetStorageData();

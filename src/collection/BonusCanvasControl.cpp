@@ -1,0 +1,55 @@
+#include "collection/BonusCanvasControl.h"
+
+#include "collection/PetsLevelUpRepository.h"
+#include "collection/RewardRows.h"
+#include "collection/care/PetTransferRepository.h"
+#include "core/helpers/Labels.h"
+#include "core/helpers/Motion.h"
+#include "platform/ui/Text.h"
+#include "play/requests/FeedingRepository.h"
+#include "play/requests/PlayPetRepository.h"
+
+namespace wyldra {
+
+// Not in Start, which would hide the referral bonus that another component opens in its own Start.
+void BonusCanvasControl::Awake() { Motion::Hide(popUpBonus); }
+
+void BonusCanvasControl::OpenPopUpBonusLevelUp() {
+  const LevelUpDto& levelUp = petsLevelUpRepository->reponses.data;
+  ShowLocalized(title, localizeStringEvent, "BONUS PET LEVEL UP");
+  Open(levelUp.bonus, Emblem::Level);
+  levelPet->text = std::to_string(levelUp.currentLevel);
+}
+
+void BonusCanvasControl::OpenPopupBonusPetTranfer() {
+  ShowLocalized(title, localizeStringEvent, "BONUS TRANSFER PET");
+  Open(petTransferRepository->reponses.data.bonus);
+}
+
+void BonusCanvasControl::OpenPopupBonusPetHeightByFeeding() {
+  Open(FeedingRepository::Instance->respone.data.bonus);
+  popupIsOpen = true;
+}
+
+void BonusCanvasControl::OpenPopupBonusPetHeightByPlay() {
+  Open(PlayPetRepository::Instance->reponses.data.bonus);
+  popupIsOpen = true;
+}
+
+void BonusCanvasControl::ClosePopUpBonus() {
+  popupIsOpen = false;
+  Motion::Close(popUpBonus);
+  DestroyChildren(contentItem);
+  DestroyChildren(contentCoin);
+}
+
+void BonusCanvasControl::Open(const BonusDto& bonus, Emblem emblem) {
+  levelImage->SetActive(emblem == Emblem::Level);
+  levelText->SetActive(emblem == Emblem::Level);
+  gift->SetActive(emblem == Emblem::Gift);
+  Motion::Open(popUpBonus);
+  ShowItemsAndGold(bonus, itemBonusPrefab, contentItem, contentCoin);
+  AddRewardRow(expBonus, contentCoin, bonus.experience);
+}
+
+}  // namespace wyldra

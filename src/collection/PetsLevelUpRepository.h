@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/replies/PetReplies.h"
+#include "core/requests/RepositoryBase.h"
+
+namespace wyldra {
+
+class BonusCanvasControl;
+class PWPpetInformation;
+
+/// Levels a pet up for crystals, from the hub or from the play scene.
+class PetsLevelUpRepository : public RepositoryBase {
+ public:
+  static constexpr char urlPetLevelUp[] = "/PetUpGrade/PetsLevelUp";
+  static inline Ref<PetsLevelUpRepository> Instance;
+
+  Ref<ClaimStatusPopup> claimStatusPopup;
+  /// In the hub only.
+  Ref<BonusCanvasControl> popupBonus;
+  /// The last reply, whatever its code.
+  PetLevelUpResponse reponses;
+
+  /// For the pet of the hub's information popup, if the player has the crystals.
+  void PetLevelUp();
+  /// For the pet on show in the play scene.
+  Routine PWPgetPetsLevelUp();
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+
+ private:
+  Routine GetPetsLevelUp();
+  /// Whether a reply came, which is then in `reponses`.
+  Task<bool> Request(std::string petUserId, const char* failureMessage);
+
+  Ref<PWPpetInformation> petInformation;
+};
+
+}  // namespace wyldra
