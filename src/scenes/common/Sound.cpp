@@ -1,6 +1,7 @@
 #include "scenes/common/Sound.h"
 
 #include "core/player/GamePlayerPrefs.h"
+#include "platform/scene/Tween.h"
 
 namespace wyldra::scenes {
 
@@ -13,6 +14,20 @@ AudioSource& AddSource(GameObject& object, std::optional<art::Sfx> clip, float v
   return source;
 }
 
+class OpeningChime : public Component {
+ public:
+  Ref<AudioSource> source;
+
+  void LateUpdate() override {
+    const bool isOpen = Tween::TargetScale(Object()) > 0;
+    if (isOpen && !wasOpen) source->Play();
+    wasOpen = isOpen;
+  }
+
+ private:
+  bool wasOpen = false;
+};
+
 }  // namespace
 
 AudioSource& AddSound(GameObject& object, std::optional<art::Sfx> clip) {
@@ -24,5 +39,7 @@ AudioSource& AddMusic(GameObject& object, std::optional<art::Sfx> clip) {
   source.loop = true;
   return source;
 }
+
+void ChimeWhenOpened(GameObject& frame, art::Sfx clip) { frame.Add<OpeningChime>().source = AddSound(frame, clip); }
 
 }  // namespace wyldra::scenes

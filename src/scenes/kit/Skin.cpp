@@ -62,6 +62,19 @@ SpriteRef Card() {
   return card;
 }
 
+const std::vector<SpriteRef>& RarityCards() {
+  const auto card = [](const char* rarity, Color color) {
+    return Paint(rarity, {40, 40, 40, 48},
+                 {{{{0, 0}, {88, 96}}, 36, Mix(color, kInk, 0.25f)},
+                  {{{0, 0}, {88, 88}}, 36, color},
+                  {{{7, 7}, {81, 81}}, 29, Mix(kCream, color, 0.2f)}});
+  };
+  static const std::vector<SpriteRef> cards = {
+      card("Common", kTan), card("Uncommon", Color::Hex(0x58c8f5)), card("Rare", Color::Hex(0xff9440)),
+      card("Epic", Color::Hex(0xd866f0)), card("Legendary", Color::Hex(0xffcc14))};
+  return cards;
+}
+
 SpriteRef Rounded() {
   static const SpriteRef rounded = Paint("Rounded", {30, 30, 30, 30}, {{{{0, 0}, {64, 64}}, 28, kWhite}});
   return rounded;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/graphics/Sprite.h"
 #include "scenes/kit/Theme.h"
 
@@ -10,6 +12,8 @@ namespace wyldra::kit::skin {
 SpriteRef ButtonFace(Tone tone);
 /// A cream panel with a tan edge and lip.
 SpriteRef Card();
+/// A small card in each rarity's colour, named after the rarity.
+const std::vector<SpriteRef>& RarityCards();
 /// White, for tinting: corners of 28 px.
 SpriteRef Rounded();
 /// White, for tinting: fully round ends, or a disc when square.
