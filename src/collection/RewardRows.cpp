@@ -18,7 +18,8 @@ void ShowItemsAndGold(const BonusDto& bonus, const Template& row, GameObject& co
                       GameObject& contentCoin) {
   DestroyChildren(contentItem);
   DestroyChildren(contentCoin);
-  for (const Items& item : bonus.itemList) ButtonItemBonus::Create(row, contentItem, Gain(item.amount), item.name);
+  for (const Items& item : bonus.itemList)
+    ButtonItemBonus::Create(row, contentItem, Gain(item.amount), item.name);
   AddRewardRow(row, contentCoin, static_cast<int>(bonus.gold), kGold);
 }
 

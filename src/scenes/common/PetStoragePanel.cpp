@@ -27,8 +27,8 @@ PetButtonController& DressRow(GameObject& object) {
   row.RarityButtonImages = skin::RarityCards();
   row.elementImages = elementIcons;
   row.currentRarityButton = Paint(object, row.RarityButtonImages.front());
-  row.petIcon = Portrait(object, At(Alignment::Top, {250, 250}, {0, 14}), "paw");
-  row.currentElementImage = Portrait(object, At(Alignment::TopRight, {64, 64}, {14, 14}), "paw");
+  row.petIcon = kit::Portrait(object, At(Alignment::Top, {250, 250}, {0, 14}), "paw");
+  row.currentElementImage = kit::Portrait(object, At(Alignment::TopRight, {64, 64}, {14, 14}), "paw");
 
   // White, so that each of a search result's level colours stands out.
   GameObject& badge = Pill(object, At(Alignment::TopLeft, {72, 72}, {14, 14}), kWhite).Object();

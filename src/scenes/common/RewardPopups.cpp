@@ -43,7 +43,8 @@ BonusCanvasControl& BuildBonusPopup(GameObject& canvas, std::string name) {
 }
 
 UserLevelUpPopup& BuildUserLevelUpPopup(GameObject& canvas) {
-  const Popup popup = MakePopup(canvas, "UserLevelUpPopUp", "You levelled up!", Layer::TopPopup, Tone::Orange);
+  const Popup popup =
+      MakePopup(canvas, "UserLevelUpPopUp", "You levelled up!", Layer::TopPopup, Tone::Orange);
   ChimeWhenOpened(popup.frame, art::Sfx::Congratulation);
   UserLevelUpPopup& levelUp = popup.frame.Add<UserLevelUpPopup>();
   levelUp.userLvUpPopup = popup.frame;

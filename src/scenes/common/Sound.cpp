@@ -40,6 +40,8 @@ AudioSource& AddMusic(GameObject& object, std::optional<art::Sfx> clip) {
   return source;
 }
 
-void ChimeWhenOpened(GameObject& frame, art::Sfx clip) { frame.Add<OpeningChime>().source = AddSound(frame, clip); }
+void ChimeWhenOpened(GameObject& frame, art::Sfx clip) {
+  frame.Add<OpeningChime>().source = AddSound(frame, clip);
+}
 
 }  // namespace wyldra::scenes
