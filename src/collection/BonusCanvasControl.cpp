@@ -5,11 +5,19 @@
 #include "collection/care/PetTransferRepository.h"
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
+#include "core/records/Vocabulary.h"
 #include "platform/ui/Text.h"
 #include "play/requests/FeedingRepository.h"
 #include "play/requests/PlayPetRepository.h"
+#include "startup/signin/BonusRefRepository.h"
+#include "traps/requests/TrapClaimedRepository.h"
 
 namespace wyldra {
+namespace {
+
+constexpr char kCongratulations[] = "CONGRATULATIONS!";
+
+}  // namespace
 
 // Not in Start, which would hide the referral bonus that another component opens in its own Start.
 void BonusCanvasControl::Awake() { Motion::Hide(popUpBonus); }
@@ -33,6 +41,20 @@ void BonusCanvasControl::OpenPopupBonusPetHeightByFeeding() {
 
 void BonusCanvasControl::OpenPopupBonusPetHeightByPlay() {
   Open(PlayPetRepository::Instance->reponses.data.bonus);
+  popupIsOpen = true;
+}
+
+void BonusCanvasControl::OpenPopupBonusPetTraps() {
+  const TrapClaimedDto& claim = TrapClaimedRepository::Instance->response.data;
+  ShowPlain(title, localizeStringEvent, kCongratulations);
+  Open(claim.bonus);
+  AddRewardRow(itemBonusPrefab, contentCoin, claim.numberCrystal, kCrystal);
+  popupIsOpen = true;
+}
+
+void BonusCanvasControl::OpenPopUpBonusRefCode() {
+  ShowPlain(title, localizeStringEvent, kCongratulations);
+  Open(BonusRefRepository::reponse->data);
   popupIsOpen = true;
 }
 

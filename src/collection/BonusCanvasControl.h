@@ -31,6 +31,8 @@ class BonusCanvasControl : public Component {
   void OpenPopupBonusPetTranfer();
   void OpenPopupBonusPetHeightByFeeding();
   void OpenPopupBonusPetHeightByPlay();
+  void OpenPopupBonusPetTraps();
+  void OpenPopUpBonusRefCode();
   void ClosePopUpBonus();
 
   void Awake() override;

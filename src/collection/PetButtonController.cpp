@@ -1,5 +1,8 @@
 #include "collection/PetButtonController.h"
 
+#include "battle/hud/PetHolderInformation.h"
+#include "battle/panels/BattleSceneManager.h"
+#include "battle/panels/TutorialBattle.h"
 #include "collection/care/PetinformationManager.h"
 #include "core/helpers/Labels.h"
 #include "core/helpers/Lookup.h"
@@ -10,6 +13,8 @@
 
 namespace wyldra {
 namespace {
+
+constexpr std::size_t kTeamSize = 3;
 
 struct LevelBand {
   int below;
@@ -52,6 +57,21 @@ void PetButtonController::OpenPetInformationPopUp() {
   PetinformationManager::Instance->petUsers = petUsers;
   PetinformationManager::Instance->OpenPopupPetInformation();
   GetPetInformation();
+}
+
+void PetButtonController::SelectBattlePet() {
+  std::vector<int>& team = FindByType<BattleSceneManager>()->petHolderId;
+  if (team.size() >= kTeamSize) return;
+  PetHolderInformation& slot =
+      *Instantiate(petHolder, FindByName(kPetHolder)).GetInChildren<PetHolderInformation>();
+  slot.petbutton = Object();
+  slot.Show(petUsers);
+  Object().SetActive(false);
+  team.push_back(petUsers.id);
+  if (team.size() < kTeamSize || !TutorialBattle::IsUnfinished()) return;
+  const Ref<TutorialBattle> tutorialBattle = FindByType<TutorialBattle>();
+  tutorialBattle->OpenTutButtonBattle();
+  tutorialBattle->CloseTutChooseTeam();
 }
 
 void PetButtonController::GetPetInformation() { GlobalControl::Instance->GetDataPet(petUsers); }

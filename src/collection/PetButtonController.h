@@ -31,6 +31,8 @@ class PetButtonController : public Component {
 
   /// The row's button in the hub.
   void OpenPetInformationPopUp();
+  /// The row's button in the battle scene: a team slot takes the row's place, unless the team is full.
+  void SelectBattlePet();
   /// Makes this the pet that the play scene will show.
   void GetPetInformation();
 

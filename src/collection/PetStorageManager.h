@@ -4,7 +4,9 @@
 
 namespace wyldra {
 
+class BattleSceneManager;
 class InputField;
+class PetButtonController;
 class Text;
 
 /// The panel that lists the owned pets, in the hub, the battle scene and the play scene.
@@ -26,6 +28,8 @@ class PetStorageManager : public Component {
   void SearchPetByName();
   /// In the battle scene this also discards the team picked so far.
   void ClosePetStorageCanvas();
+  /// In the battle scene: empties the team, and shows every row again.
+  void RefreshBattlePet();
 
   void Start() override;
 
@@ -34,7 +38,11 @@ class PetStorageManager : public Component {
   void ShowReloadedList();
   void ShowTotal();
   void ShowRows();
+  /// A picked pet's new row stays out of the list, so that the pet cannot be picked twice.
+  void HandToSlotIfPicked(PetButtonController& row);
+  void DiscardTeam();
 
+  Ref<BattleSceneManager> battleSceneManager;
   /// In lower case; empty while the whole list is shown.
   std::string searched;
 };

@@ -1,5 +1,6 @@
 #include "collection/care/GiveNameForPetRepository.h"
 
+#include "core/helpers/LockedField.h"
 #include "core/player/PetStorageRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
 #include "core/replies/PetReplies.h"
@@ -8,14 +9,10 @@
 
 namespace wyldra {
 
-void GiveNameForPetRepository::ChangeNameOfPet() {
-  nameOfPet->readOnly = false;
-  nameOfPet->Focus();
-}
+void GiveNameForPetRepository::ChangeNameOfPet() { BeginEdit(nameOfPet); }
 
 void GiveNameForPetRepository::GiveNameForPet() {
-  if (nameOfPet->readOnly) return;
-  nameOfPet->readOnly = true;
+  if (!CommitEdit(nameOfPet)) return;
   if (nameOfPet->text.empty()) return claimStatusPopup->OpenPopUp("The Pet Name field is required");
   StartRoutine(SendName(nameOfPet->text));
 }
