@@ -26,7 +26,6 @@ class PetsLevelUpRepository : public RepositoryBase {
   Routine PWPgetPetsLevelUp();
 
   void Awake() override { Instance = this; }
-  void Start() override;
 
  private:
   Routine GetPetsLevelUp();
