@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Component.h"
+#include "platform/scene/PerRun.h"
+#include "platform/services/AdService.h"
 
 namespace wyldra {
 
@@ -60,18 +64,13 @@ class CrystalSource {
   virtual int NumCrystals() const = 0;
 };
 
-/// BannerAdController, which sets `current` when it wakes.
+/// The banner that BannerAdController requested last. It outlives that controller's scene.
 class Banner {
  public:
-  static inline Ref<Banner> current;
+  static inline PerRun<std::unique_ptr<BannerView>> view;
 
-  /// Does nothing in a scene without a banner.
-  static void Remove() {
-    if (current) current->DestroyBannerAd();
-  }
-
-  virtual ~Banner() = default;
-  virtual void DestroyBannerAd() = 0;
+  /// Works in any scene, and does nothing without a banner.
+  static void Remove() { view->reset(); }
 };
 
 /// RewardedAdController, which sets `current` when it wakes.

@@ -71,9 +71,9 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-std::string General(double value, int digits) {
+std::string General(double value, int digits, const std::string& separator = Current().decimalSeparator) {
   std::string text = fmt::format("{:.{}G}", value == 0 ? 0.0 : value, digits);
-  ReplaceAll(text, ".", Current().decimalSeparator);
+  ReplaceAll(text, ".", separator);
   return text;
 }
 
@@ -93,6 +93,12 @@ std::optional<Number> ParseNumber(std::string_view text) {
 std::string Culture::Real(double value) { return General(value, kDoubleDigits); }
 
 std::string Culture::Real(float value) { return General(value, kFloatDigits); }
+
+std::function<std::string(double)> Culture::RealFormatter() {
+  return [separator = Current().decimalSeparator](double value) {
+    return General(value, kDoubleDigits, separator);
+  };
+}
 
 std::string Culture::Grouped(double value) {
   UErrorCode status = U_ZERO_ERROR;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ class Culture {
   /// The general format: "12.5" or "12,5", no grouping, up to 15 significant digits (7 for a float).
   static std::string Real(double value);
   static std::string Real(float value);
+  /// `Real` for another thread, which must not call this class.
+  static std::function<std::string(double)> RealFormatter();
   /// Rounded to a whole number, with group separators: "1,234,568".
   static std::string Grouped(double value);
 

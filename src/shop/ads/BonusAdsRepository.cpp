@@ -1,0 +1,43 @@
+#include "shop/ads/BonusAdsRepository.h"
+
+#include "core/SceneNames.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
+#include "core/records/Vocabulary.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/LocalizedText.h"
+
+namespace wyldra {
+
+namespace {
+
+constexpr int kFirstTransaction = 100000;
+constexpr int kLastTransaction = 999998;
+
+}  // namespace
+
+Routine BonusAdsRepository::BonusAdsAPI(std::string actionType) {
+  const int transaction = Random::Between(kFirstTransaction, kLastTransaction);
+  const int playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id;
+  const auto reply = co_await Post<BonusAdsRespone>(Query(urlBonusAds)
+                                                        .Add("transactionId", transaction)
+                                                        .Add("actionType", actionType)
+                                                        .Sign("checkSum", playerId, transaction, actionType));
+  if (!reply.Check("error")) co_return;
+  respone = *reply;
+  if (Scenes::ActiveName() == kMainScene) UserInforRepository::Instance->GetUserInformation();
+  for (const Items& item : respone.data.itemList) {
+    if (item.name == kRing) ReceiveRings(item.amount);
+  }
+}
+
+void BonusAdsRepository::ReceiveRings(int amount) {
+  const std::string message = "You have received " + std::to_string(amount) + " rings";
+  claimStatusPopup->OpenPopUp(message);
+  // The translated entry names its amount, so it suits no other.
+  if (localizedString && message == kReceivedRings) localizedString->SetEntry(kBattleSceneTable, message);
+}
+
+}  // namespace wyldra
