@@ -1,6 +1,8 @@
 #include "desktop/App.h"
 
 #include "desktop/services/DataServices.h"
+#include "desktop/services/LocalShareSheet.h"
+#include "desktop/services/StoredNotifications.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/scene/Scenes.h"
@@ -23,6 +25,8 @@ std::unique_ptr<server::Server> StartServer(const Settings& settings, const Back
 void ProvideServices(Runtime& runtime, const Settings& settings, const Backends& backends) {
   runtime.wallClock = backends.clock;
   ProvideDataServices(runtime, settings);
+  runtime.Provide<ShareSheet, LocalShareSheet>();
+  runtime.Provide<Notifications, StoredNotifications>(settings.dataDir / "notifications.jsonl");
   runtime.Share(backends.audio);
   runtime.Share(backends.network);
   runtime.Share(backends.browser);

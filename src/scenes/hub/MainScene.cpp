@@ -1,8 +1,10 @@
 #include "core/player/ItemRepository.h"
 #include "core/player/PetStorageRepository.h"
+#include "scenes/common/Sharing.h"
 #include "scenes/common/Stage.h"
 #include "scenes/hub/AccountPanels.h"
 #include "scenes/hub/Hub.h"
+#include "scenes/hub/RewardPanels.h"
 
 namespace wyldra::scenes {
 
@@ -44,7 +46,9 @@ void BuildSideButtons(Hub& hub) {
     return Column(hub.hud, At(corner, {kSideButtonSize.x, 960}, {8, kTopBarHeight + 24}), 10);
   };
   GameObject& left = side(Alignment::TopLeft);
-  hub.daily = SideButton(left, "OpenDailyRewardsCanvas", "calendar", "Daily");
+  // In a slot, so that the others stay put while the calendar hides it.
+  hub.daily = SideButton(Group(left, "DailySlot", High(kSideButtonSize.y)), "OpenDailyRewardsCanvas",
+                         "calendar", "Daily");
   hub.awards = SideButton(left, "OpenAchievementCanvas", "star", "Awards");
   hub.giftCode = SideButton(left, "OpenGiftcodePopup", "gift", "Gift code");
   hub.leaderboard = SideButton(left, "OpenLeaderboardPopUp", "leaderboard", "Ranks");
@@ -89,6 +93,12 @@ void BuildMainScene() {
   // Shops
 
   // Rewards
+  BuildDailyRewards(hub);
+  BuildAchievements(hub);
+  BuildGiftCode(hub);
+  BuildEventPopup(hub);
+  BuildReminders(hub);
+  BindShareButton(hub, hub.share);
 
   // Account and settings
   BuildServerNotices(hub);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+
+namespace wyldra {
+
+class GiftCodeRepository;
+class InputField;
+class Text;
+
+/// The popups of a gift code: its entry, its failure and its reward.
+class GiftCodePopupManager : public Component {
+ public:
+  Ref<GameObject> giftcodeBackground, giftcodePopup;
+  Ref<GameObject> notifyBackground, notifyPopUp;
+  Ref<GameObject> rewardBackground, rewardPopup;
+  Ref<GameObject> giftCodeLoading;
+  Ref<InputField> giftCodeInput;
+  /// The code last confirmed.
+  Ref<Text> giftCodeInputText;
+  Ref<GameObject> ExpAndCoinHolder, ItemHolder;
+  /// A row with a ButtonItemBonus.
+  Template RewardButton;
+  Event<> onGranted;
+
+  void OpenGiftcodePopup();
+  void CloseGiftcodePopUp();
+  void ConfirmGiftCode();
+  /// Runs OpenRewardPopUp as soon as the loading indicator has been up long enough.
+  Routine ShowResultWhenDue();
+  /// Shows the repository's last reply: its reward, or the failure popup when it is a refusal.
+  void OpenRewardPopUp();
+  void CloseRewardPopUp();
+  void OpenFailedPopUp();
+  void CloseFailedPopUp();
+
+  void Start() override;
+
+ private:
+  Ref<GiftCodeRepository> giftCodeRepo;
+  double resultDueAt = 0;
+};
+
+}  // namespace wyldra

@@ -1,0 +1,68 @@
+#include "scenes/common/Sharing.h"
+
+#include "core/Texts.h"
+#include "platform/text/Localization.h"
+#include "scenes/kit/Kit.h"
+#include "shop/ads/BonusAdsRepository.h"
+
+namespace wyldra::scenes {
+using namespace kit;
+namespace {
+
+/// The message popup serves every feature, and the time left belongs to one of its messages only.
+class ShownWithShareMessage : public Widget {
+ public:
+  Ref<GameObject> clock;
+  Ref<Text> message;
+
+  void Arrange() override {
+    clock->SetActive(message->text == Localization::Entry(kGuiMain, kNoGiftForShare));
+  }
+};
+
+Text& BuildTimeLeft(Text& message) {
+  GameObject& holder = Group(message.Object(), "TimeRemain", At(Alignment::Bottom, {280, 64}, {0, -2}));
+  Text& time = Stat(holder, "clock", Fill());
+  time.fontSize = kBody.size;
+  time.alignment = Alignment::Center;
+  ShownWithShareMessage& keeper = holder.Add<ShownWithShareMessage>();
+  keeper.clock = time.Object().Parent();
+  keeper.message = message;
+  return time;
+}
+
+ShareSocial& SharingOf(const SceneFrame& frame) {
+  if (const Ref<ShareSocial> existing = frame.gameManager.Get<ShareSocial>()) return existing;
+  ShareSocial& sharing = frame.gameManager.Add<ShareSocial>();
+  sharing.bonusAdsRepository = frame.AddRepository<BonusAdsRepository>();
+  sharing.bonusAdsRepository->localizedString = frame.message.localize;
+  sharing.claimStatusPopup = frame.message;
+  sharing.timeRemain = BuildTimeLeft(frame.message.statusClaim);
+  return sharing;
+}
+
+}  // namespace
+
+Button& BindShareButton(const SceneFrame& frame, Button& button) {
+  button.onClick.Add(SharingOf(frame), &ShareSocial::DoShared);
+  return button;
+}
+
+Button& BuildShareButton(const SceneFrame& frame) {
+  constexpr float kSide = kTouch + 8;
+  const Box box = At(Alignment::TopLeft, Vec2(kSide), {kMargin + kSide + kGap, kMargin});
+  return BindShareButton(frame, IconButton(frame.hud, "DoShared", "share", Tone::Blue, box));
+}
+
+ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName) {
+  constexpr float kHeight = 140;
+  GameObject& notice =
+      Lifted(Group(frame.hud, "ShareNotice", BottomBand(kHeight, kGap, kMargin)), Layer::Notice);
+  notice.SetActive(false);
+  BindShareButton(frame, TextButton(notice, "DoShared", "Share this moment and get a gift!", Tone::Blue,
+                                    Fill(0, 0, kHeight + kGap, 0), "share"));
+  return {notice,
+          IconButton(notice, std::move(closeName), "close", Tone::Red, At(Alignment::Right, Vec2(kHeight)))};
+}
+
+}  // namespace wyldra::scenes

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rewards/ShareSocial.h"
+#include "scenes/common/SceneFrame.h"
+
+namespace wyldra::scenes {
+
+/// Makes a button share a screenshot. The first call in a scene also gives the scene what sharing needs.
+Button& BindShareButton(const SceneFrame& frame, Button& button);
+
+/// The share button on the hud, beside the exit button.
+Button& BuildShareButton(const SceneFrame& frame);
+
+struct ShareNotice {
+  /// What the game shows and hides. It starts hidden.
+  GameObject& object;
+  Button& close;
+};
+/// A bubble above the popups that promises a gift for sharing, and shares when it is tapped.
+ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName);
+
+}  // namespace wyldra::scenes
