@@ -2,6 +2,7 @@
 
 #include "core/SceneNames.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/battle/BattleScene.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/racing/RacingScene.h"
 #include "scenes/signin/StartScenes.h"
@@ -13,6 +14,7 @@ void RegisterScenes(Runtime&) {
   Scenes::Register("SignInScene", BuildSignInScene);
   Scenes::Register(kLoadingScene, BuildLoadingScene);
   Scenes::Register(kMainScene, BuildMainScene);
+  Scenes::Register(kBattleScene, BuildBattleScene);
   Scenes::Register(kRacingScene, BuildRacingScene);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/panels/AudioControl.h"
 #include "battle/requests/BattleSummaryRepository.h"
 #include "battle/requests/SaveResultBattleRepository.h"
+#include "collection/PetStorageManager.h"
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
 #include "core/helpers/Reseed.h"
@@ -51,7 +52,7 @@ void BattleSceneManager::Start() {
   tournamentText->SetActive(false);
   coverBackground->SetActive(true);
   Invoke(&BattleSceneManager::OpenChooseBattlePanel, kFirstOpenSeconds);
-  // STORAGE petStorageManager = FindByType<PetStorageManager>();
+  petStorageManager = FindByType<PetStorageManager>();
   Motion::Hide(itemRewardsPanel);
   Motion::Hide(popupConfirmOutGame);
   ClosePopupVictory();
@@ -69,12 +70,10 @@ void BattleSceneManager::OpenChooseBattlePanel() {
 void BattleSceneManager::CloseChooseBattlePanel() {
   tournamentText->SetActive(false);
   Motion::SlideOut(chooseBattlePanel, kPanelParked);
-  // STORAGE petStorageManager->OpenPetStorageCanvas();
+  petStorageManager->OpenPetStorageCanvas();
 }
 
-void BattleSceneManager::ClosePetStorage() {
-  // STORAGE petStorageManager->ClosePetStorageCanvas();
-}
+void BattleSceneManager::ClosePetStorage() { petStorageManager->ClosePetStorageCanvas(); }
 
 void BattleSceneManager::OpenSceneBackGround() {
   Motion::SlideIn(backGround, kPanelShown);

@@ -4,6 +4,7 @@
 #include "battle/match/BattleManager.h"
 #include "battle/panels/BattleSceneManager.h"
 #include "battle/requests/BattleSummaryRepository.h"
+#include "collection/TutorialPetLevelUp.h"
 #include "core/Features.h"
 #include "core/SceneNames.h"
 #include "core/player/GamePlayerPrefs.h"
@@ -70,8 +71,7 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
     co_return;
   }
   won ? sceneManager.OpenPopupVictory() : sceneManager.OpenPopupDefeated();
-  // STORAGE if (GamePlayerPrefs::getInstant().GetToturialPetLevelUp() < 1)
-  // tutorialPetLevelUp->OpenNotiPetLevelUp();
+  if (!TutorialPetLevelUp::IsDone()) tutorialPetLevelUp->OpenNotiPetLevelUp();
 }
 
 }  // namespace wyldra

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wyldra::scenes {
+
+void BuildBattleScene();
+
+}  // namespace wyldra::scenes

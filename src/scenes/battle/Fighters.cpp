@@ -1,0 +1,121 @@
+#include "scenes/battle/Fighters.h"
+
+#include "battle/field/AIPetSpeedBattleController.h"
+#include "battle/field/HealthBar.h"
+#include "battle/field/HitVFX.h"
+#include "battle/field/PetAnimation.h"
+#include "battle/field/ShieldController.h"
+#include "core/helpers/ElementLook.h"
+#include "core/records/Vocabulary.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "scenes/common/Sound.h"
+#include "scenes/common/Templates.h"
+#include "scenes/kit/Kit.h"
+
+namespace wyldra::scenes {
+namespace {
+
+// The same for every species, so that none is easier to hit. It is thin because the slowest shot has gone
+// only half a unit when it begins to count, and narrow enough that a power shot misses the other lane.
+constexpr Vec3 kFighterBody{1.2f, 1.8f, 0.3f};
+constexpr Vec3 kShieldPane{1.8f, 2.2f, 0.2f};
+constexpr float kShotRadius = 0.25f;
+constexpr float kPowerShotRadius = 0.45f;
+// At this mass the slowest shot takes 3.3 s of its 3.6 to cross the field, and a power shot 0.43 s.
+constexpr float kShotMass = 1;
+
+constexpr Vec2 kHealthBarPixels{150, 24};
+constexpr float kHealthBarWidth = 1.3f;
+
+BoxCollider& AddTriggerBox(GameObject& object, Vec3 size) {
+  BoxCollider& box = object.Add<BoxCollider>();
+  box.isTrigger = true;
+  box.size = size;
+  return box;
+}
+
+SkillController& AddProjectile(GameObject& shot) {
+  Rigidbody& body = shot.Add<Rigidbody>();
+  body.mass = kShotMass;
+  body.useGravity = false;
+  SkillController& skill = shot.Add<SkillController>();
+  skill.bullet = shot.AddChild("Bullet");
+  skill.bullet->SetActive(false);
+  return skill;
+}
+
+SphereCollider& AddContact(GameObject& object, const char* tag, float radius) {
+  object.tag = tag;
+  SphereCollider& sphere = object.Add<SphereCollider>();
+  sphere.isTrigger = true;
+  sphere.radius = radius;
+  return sphere;
+}
+
+void EquipFighter(GameObject& pet, const art::DressedPet& look, art::PetSize) {
+  AddTriggerBox(pet, kFighterBody).center.y = kFighterBody.y / 2;
+  pet.Add<PetAnimation>();
+  pet.Add<HitVFX>().hitVFX = art::EffectTemplate(art::Effect::Hit);
+  art::AddEffect(pet.AddChild("Entrance"), art::Effect::PetAppears);
+
+  PetSpeedBattleController& user = pet.Add<PetSpeedBattleController>();
+  AIPetSpeedBattleController& computer = pet.Add<AIPetSpeedBattleController>();
+  user.skillPrefabs = ShotTemplates();
+  user.powerSkillPrefabs = PowerShotTemplates(kNoRotation);
+  user.userHit = computer.aiHitAudio = AddSound(pet, art::Sfx::Hit);
+  for (PetSpeedBattleController* fighter : std::array<PetSpeedBattleController*, 2>{&user, &computer}) {
+    fighter->onPetSet.Add([body = look.body](const PetUsers& record) {
+      WearElementTexture(*body, art::PetElementTextures(), record.element);
+    });
+    fighter->onFall.Add([&pet] { Instantiate(art::EffectTemplate(art::Effect::Faint), pet.Position()); });
+  }
+}
+
+}  // namespace
+
+std::vector<Template> FighterTemplates() { return PetTemplates(EquipFighter); }
+
+std::vector<Template> ShotTemplates() {
+  std::vector<Template> templates;
+  for (const std::string_view element : kElementNames) {
+    templates.push_back({std::string(element), [element](GameObject& shot) {
+                           SkillController& skill = AddProjectile(shot);
+                           art::AddShot(skill.bullet, element);
+                           skill.sphereCollider =
+                               AddContact(skill.bullet->AddChild("Contact"), field::kShotTag, kShotRadius);
+                         }});
+  }
+  return templates;
+}
+
+std::vector<Template> PowerShotTemplates(Quat facing) {
+  std::vector<Template> templates;
+  for (const std::string_view element : kElementNames) {
+    templates.push_back({field::kPowerPrefix + std::string(element), [element, facing](GameObject& shot) {
+                           SkillController& skill = AddProjectile(shot);
+                           skill.bullet->localRotation = facing;
+                           art::AddPowerShot(skill.bullet, element);
+                           skill.sphereCollider = AddContact(shot, field::kPowerShotTag, kPowerShotRadius);
+                         }});
+  }
+  return templates;
+}
+
+Template ShieldTemplate(art::ShieldSide side) {
+  return {"Shield", [side](GameObject& shield) {
+            shield.tag = field::kShieldTag;
+            art::AddShield(shield, side);
+            AddTriggerBox(shield, kShieldPane);
+            shield.Add<ShieldController>();
+          }};
+}
+
+Template HealthBarTemplate(Color color) {
+  return {"HealthBar", [color](GameObject& bar) {
+            kit::MakeWorldCanvas(bar, kHealthBarPixels, kHealthBarWidth);
+            bar.Add<HealthBar>().healthBarSlider = kit::ProgressBar(bar, kit::Fill(), color);
+          }};
+}
+
+}  // namespace wyldra::scenes
