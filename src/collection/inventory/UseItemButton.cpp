@@ -1,0 +1,34 @@
+#include "collection/inventory/UseItemButton.h"
+
+#include "catching/requests/UseIncenseRepository.h"
+#include "collection/inventory/ItemInformationManager.h"
+#include "core/records/Vocabulary.h"
+#include "platform/ui/Text.h"
+#include "startup/TransitionBetwenScenes.h"
+
+namespace wyldra {
+
+namespace {
+
+constexpr std::string_view kIncenses[] = {"Incense", "Super Incense"};
+constexpr std::string_view kTraps[] = {"Traps", "Super Traps", "Flash Traps"};
+
+}  // namespace
+
+void UseItemButton::UseItem() {
+  const std::string& type = itemInformationManager->itemType;
+  if (type == kItemTypeFood || type == kItemTypePlay) transitionBetwenScenes->GoToPlayWithPetsScene();
+  if (type == kItemTypeCatchPets) UseCatchingItem(itemInformationManager->itemName->text);
+}
+
+void UseItemButton::UseCatchingItem(const std::string& name) {
+  if (std::ranges::count(kIncenses, name) > 0) {
+    useIncenseRepository->UseIncense(itemInformationManager->itemUserid);
+  } else if (std::ranges::count(kTraps, name) > 0) {
+    transitionBetwenScenes->GoToPlacingTrapScene();
+  } else {
+    transitionBetwenScenes->GotoPetCaptureScene();
+  }
+}
+
+}  // namespace wyldra

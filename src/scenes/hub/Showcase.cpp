@@ -1,0 +1,113 @@
+#include "art/Sounds.h"
+#include "art/effects/Effects.h"
+#include "art/worlds/Worlds.h"
+#include "collection/showcase/CanvasMainController.h"
+#include "collection/showcase/MainPetController.h"
+#include "collection/showcase/PetMainInformationManager.h"
+#include "collection/showcase/PetSelection.h"
+#include "collection/showcase/Swipe.h"
+#include "core/player/PetModelList.h"
+#include "core/scenery/DirectionalLightControl.h"
+#include "scenes/common/Sound.h"
+#include "scenes/common/Templates.h"
+#include "scenes/hub/CollectionPanels.h"
+
+namespace wyldra::scenes {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kSwipePixels = 120;
+/// Every species is shown about this tall, in world units, and turned so that its tail shows.
+constexpr float kPetHeight = 1.95f;
+constexpr float kPetYawDegrees = 155;
+
+void EquipShowcasePet(GameObject& pet, const art::DressedPet& look, art::PetSize size) {
+  pet.localRotation = Euler(0, kPetYawDegrees, 0);
+  pet.localScale = Vec3(kPetHeight / size.height);
+  MainPetController& controller = pet.Add<MainPetController>();
+  controller.bodyMesh = look.body;
+  controller.bodyTexture = art::PetElementTextures();
+  controller.materials = art::PetElementMaterials();
+  art::AddEffect(pet.AddChild("Arrival"), art::Effect::PetAppears);
+}
+
+void BuildNameLine(GameObject& face, PetSelection& selection) {
+  selection.levelBG = Pill(face, At(Alignment::TopLeft, {104, 104}, {28, 26}), FaceOf(Tone::Orange)).Object();
+  selection.levelBG->SetActive(false);
+  selection.petLevel = Label(selection.levelBG, Fill(6), {56, kWhite, 4, LipOf(Tone::Orange)});
+  selection.petName = Label(face, TopBand(80, 14, 160), kHeading);
+  selection.petName->wrap = false;
+}
+
+void BuildFigures(GameObject& face, PetSelection& selection) {
+  constexpr float kHeight = 80;
+  GameObject& figures = Row(face, BottomBand(kHeight, 36), 10);
+  selection.petStrength = Stat(figures, "power", Sized(280, kHeight));
+  selection.petSpeed = Stat(figures, "speed", Sized(280, kHeight));
+  selection.petHealth = Stat(figures, "heart", Sized(332, kHeight));
+}
+
+void BuildMeasurements(Hub& hub, GameObject& face, PetSelection& selection) {
+  constexpr float kAboveCard = 104;
+  GameObject& rail = Group(hub.hud, "MeasurementsRail", Fill(0, 0, 0, kAboveCard));
+  GameObject& panel =
+      Card(rail, {Vec2(0), Vec2(0), Vec2(0.5f), PetMainInformationManager::kParked, {480, 190}});
+  panel.name = "PetMainInformationCanvas";
+  GameObject& lines = Column(panel, Fill(22, 20, 22, 26), 8);
+  selection.petWeight = Stat(lines, "weight", High(68));
+  selection.petHeight = Stat(lines, "height", High(68));
+
+  PetMainInformationManager& manager = panel.Add<PetMainInformationManager>();
+  manager.PetMainInformationCanvas = panel;
+  IconButton(face, "ButtonInforPetInMain", "info", Tone::Blue,
+             At(Alignment::TopRight, Vec2(kTouch), {24, 22}))
+      .onClick.Add(manager, &PetMainInformationManager::ButtonInforPetInMain);
+}
+
+void BuildArrows(GameObject& face, PetSelection& selection) {
+  constexpr Vec2 kAboveCard{-20, -kTouch - 30};
+  IconButton(face, "ChangePreviousPet", "previous", Tone::Violet,
+             At(Alignment::TopLeft, Vec2(kTouch), kAboveCard))
+      .onClick.Add(selection, &PetSelection::ChangePreviousPet);
+  IconButton(face, "ChangeNextPet", "next", Tone::Violet, At(Alignment::TopRight, Vec2(kTouch), kAboveCard))
+      .onClick.Add(selection, &PetSelection::ChangeNextPet);
+}
+
+void BuildPetCard(Hub& hub, PetSelection& selection) {
+  GameObject& card = Card(hub.petCardArea, Fill());
+  GameObject& face = Group(card, "PetFace");
+  BuildNameLine(face, selection);
+  BuildFigures(face, selection);
+  BuildArrows(face, selection);
+  BuildMeasurements(hub, face, selection);
+  GameObject& rarity = Pill(card, At(Alignment::Top, {330, 64}, {0, 102}), kInk).Object();
+  selection.petRarity = Label(rarity, Fill(), kLight.Sized(40));
+
+  CanvasMainController& controller = hub.canvas.Add<CanvasMainController>();
+  controller.petNameText = face;
+  controller.rarityHeaderText = rarity;
+  controller.adviceText =
+      Caption(card, "No pets yet. Tap Catch and take a walk to meet one!", Fill(40), kBody.Sized(50))
+          .Object();
+}
+
+}  // namespace
+
+void BuildShowcase(Hub& hub) {
+  hub.gameManager.Add<PetModelList>().PetModel = PetTemplates(EquipShowcasePet);
+  GameObject& group = GameObject::Create(Swipe::kPetGroup);
+  PetSelection& selection = group.Add<PetSelection>();
+  selection.petSpawnAudioSource = AddSound(group);
+  selection.petSpawnAudioClip = art::Sound(art::Sfx::PetSpawn);
+  group.Add<Swipe>().swipeRage = kSwipePixels;
+  BuildPetCard(hub, selection);
+
+  // Each visit has a time of day of its own.
+  DirectionalLightControl& light = group.Add<DirectionalLightControl>();
+  light.materialSkyBox = art::StageSkies();
+  light.ChangeRandomSkyBox();
+}
+
+}  // namespace wyldra::scenes
