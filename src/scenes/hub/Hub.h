@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/BonusCanvasControl.h"
 #include "scenes/common/SceneFrame.h"
 
 namespace wyldra::scenes {
@@ -16,6 +17,9 @@ struct Hub : PlayerScene {
   Ref<Button> catching, play, traps, battle;
   /// Between the pedestal and the bottom buttons, for the shown pet's card.
   Ref<GameObject> petCardArea;
+  /// The bonus popup, and its one button.
+  Ref<BonusCanvasControl> bonus;
+  Ref<Button> collectBonus;
 };
 
 void BuildMainScene();

@@ -1,8 +1,8 @@
-#include "core/player/ItemRepository.h"
 #include "core/player/PetStorageRepository.h"
 #include "scenes/common/Sharing.h"
 #include "scenes/common/Stage.h"
 #include "scenes/hub/AccountPanels.h"
+#include "scenes/hub/CollectionPanels.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/hub/RewardPanels.h"
 
@@ -81,14 +81,21 @@ void BuildBottomBar(Hub& hub) {
 
 void BuildMainScene() {
   BuildWorld(art::Place::Stage);
+  // First to start, because the requests after a run's first wait seconds for its token renewal.
+  PetStorageRepository& pets = GameObject::Create("OwnedPets").Add<PetStorageRepository>();
   Hub hub{BuildPlayerScene()};
-  hub.AddRepository<PetStorageRepository>();
-  hub.AddRepository<ItemRepository>();
+  pets.claimStatusPopup = hub.message;
   BuildTopBar(hub);
   BuildSideButtons(hub);
   BuildBottomBar(hub);
 
   // The collection
+  BuildShowcase(hub);
+  BuildBonusPopups(hub);
+  BuildPetPanels(hub);
+  BuildInventorySheet(hub);
+  BuildLeaderboardSheet(hub);
+  BuildTutorialPointers(hub);
 
   // Shops
 

@@ -4,7 +4,6 @@
 #include "collection/care/PetinformationManager.h"
 #include "scenes/common/ConfirmPopup.h"
 #include "scenes/common/PetStoragePanel.h"
-#include "scenes/common/RewardPopups.h"
 #include "scenes/hub/CollectionPanels.h"
 
 namespace wyldra::scenes {
@@ -12,13 +11,6 @@ namespace wyldra::scenes {
 using namespace kit;
 
 namespace {
-
-/// For a value that a request reads and the player has no use for.
-Text& HiddenLabel(GameObject& parent) {
-  Text& label = Label(parent, Fill());
-  label.Object().SetActive(false);
-  return label;
-}
 
 void BuildPicture(const Popup& popup, PetinformationManager& manager) {
   manager.petIcon = popup.Prize("paw", 400);
@@ -101,8 +93,7 @@ void AddRequests(Hub& hub, PetinformationManager& manager) {
   manager.transferRepository = hub.bonus->petTransferRepository = transfer;
 
   // Collecting a level's bonus uncovers the popup, which then shows the pet as it has become.
-  Button& collect = hub.bonus->Object().FindChild("ClosePopUpBonus")->Get<Button>();
-  collect.onClick.Add(manager, &PetinformationManager::ShowPetInformation);
+  hub.collectBonus->onClick.Add(manager, &PetinformationManager::ShowPetInformation);
 }
 
 GameObject& BuildPetPopup(Hub& hub) {

@@ -29,6 +29,12 @@ Text& Caption(GameObject& parent, const std::string& key, const Box& box, const 
   return label;
 }
 
+Text& HiddenLabel(GameObject& parent) {
+  Text& label = Label(parent, Fill());
+  label.Object().SetActive(false);
+  return label;
+}
+
 LocalizedText& BindingOf(Text& label) {
   const Ref<LocalizedText> binding = label.Object().Get<LocalizedText>();
   return binding ? *binding : label.Object().Add<LocalizedText>();

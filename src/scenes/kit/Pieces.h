@@ -16,6 +16,8 @@ namespace wyldra::kit {
 Text& Label(GameObject& parent, const Box& box, const TextStyle& style = kBody);
 /// A fixed text in the player's language.
 Text& Caption(GameObject& parent, const std::string& key, const Box& box, const TextStyle& style = kBody);
+/// For a value that the game reads back and the player has no use for.
+Text& HiddenLabel(GameObject& parent);
 /// The label's binding to the string tables, added if it has none.
 LocalizedText& BindingOf(Text& label);
 

@@ -1,0 +1,19 @@
+#include "scenes/common/RewardPopups.h"
+#include "scenes/hub/CollectionPanels.h"
+#include "startup/report/UserLevelUpRepository.h"
+#include "startup/signin/BonusRefChecking.h"
+#include "startup/signin/BonusRefShowPopup.h"
+
+namespace wyldra::scenes {
+
+void BuildBonusPopups(Hub& hub) {
+  hub.bonus = BuildBonusPopup(hub.canvas);
+  hub.collectBonus = hub.bonus->Object().FindChild("ClosePopUpBonus")->Get<Button>();
+  hub.gameManager.Add<BonusRefShowPopup>().bonusCanvasControl = hub.bonus;
+  hub.collectBonus->onClick.Add([] {
+    if (const auto referral = FindByType<BonusRefChecking>()) referral->RefCodeReset(false);
+  });
+  hub.AddRepository<UserLevelUpRepository>().userLevelUpPopup = BuildUserLevelUpPopup(hub.canvas);
+}
+
+}  // namespace wyldra::scenes
