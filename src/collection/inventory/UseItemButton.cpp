@@ -1,6 +1,5 @@
 #include "collection/inventory/UseItemButton.h"
 
-#include "catching/requests/UseIncenseRepository.h"
 #include "collection/inventory/ItemInformationManager.h"
 #include "core/records/Vocabulary.h"
 #include "platform/ui/Text.h"
@@ -23,7 +22,7 @@ void UseItemButton::UseItem() {
 
 void UseItemButton::UseCatchingItem(const std::string& name) {
   if (std::ranges::count(kIncenses, name) > 0) {
-    useIncenseRepository->UseIncense(itemInformationManager->itemUserid);
+    return;
   } else if (std::ranges::count(kTraps, name) > 0) {
     transitionBetwenScenes->GoToPlacingTrapScene();
   } else {
