@@ -4,6 +4,7 @@
 #include "platform/scene/Scenes.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/hub/Hub.h"
+#include "scenes/play/PlayScene.h"
 #include "scenes/racing/RacingScene.h"
 #include "scenes/signin/StartScenes.h"
 
@@ -15,6 +16,7 @@ void RegisterScenes(Runtime&) {
   Scenes::Register(kLoadingScene, BuildLoadingScene);
   Scenes::Register(kMainScene, BuildMainScene);
   Scenes::Register(kBattleScene, BuildBattleScene);
+  Scenes::Register(kPlayScene, BuildPlayScene);
   Scenes::Register(kRacingScene, BuildRacingScene);
 }
 

@@ -1,0 +1,69 @@
+#include "play/items/ItemSwipe.h"
+
+#include "collection/BonusCanvasControl.h"
+#include "core/SceneNames.h"
+#include "core/player/GlobalControl.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/text/Culture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Ui.h"
+#include "play/items/ItemUsing.h"
+#include "play/items/pickers/FoodAvailable.h"
+#include "play/items/pickers/ToyAvailable.h"
+#include "play/panels/HealthAndExpProccess.h"
+#include "play/panels/TutorialPlayWithPet.h"
+#include "play/pet/PetEatController.h"
+
+namespace wyldra {
+namespace {
+
+constexpr int kThrowsPerAdvert = 5;
+
+}  // namespace
+
+void ItemSwipe::Start() {
+  petController = FindOnPet<PetEatController>();
+  bonusCanvasControl = FindOn<BonusCanvasControl>(PlayObject::kBonusPopup);
+}
+
+std::optional<Stroke> ItemSwipe::PollSwipe() {
+  const std::optional<Stroke> swipe = meter.Poll();
+  if (!swipe || !swipe->IsThrow() || Ui::IsTouchOnUi() || bonusCanvasControl->popupIsOpen)
+    return std::nullopt;
+  return swipe;
+}
+
+int ItemSwipe::Remaining() { return Culture::ParseInt(ItemUsing::instance->quanlity).value_or(0); }
+
+Vec3 ItemSwipe::ForceOf(const Stroke& swipe) const {
+  return {-throwForceInXandY * swipe.Direction(), throwForceInZ / swipe.seconds};
+}
+
+bool ItemSwipe::Throw(Vec3 force) {
+  if (Remaining() <= 0 || !IsInHand(Object()) || FindAllByTag(Object().tag).size() > 1) return false;
+  if (!FindOn<HealthAndExpProccess>(kGameManager)->ChangeEXPAndHealth()) return false;
+  AutomaticAd::Count(GlobalControl::Instance->feedingAmount, kThrowsPerAdvert);
+
+  Rigidbody& body = Object().Get<Rigidbody>();
+  body.isKinematic = false;
+  body.AddRelativeForce(force);
+  Object().Detach();
+
+  ItemUsing::instance->SetQuanlity(std::to_string(Remaining() - 1));
+  if (!TutorialPlayWithPet::IsDone()) FindByType<TutorialPlayWithPet>()->CloseTutSwipeFoodToy();
+  // Only a pet enables the buttons again.
+  if (FindByTag(PlayTag::kPet)) {
+    FindByType<FoodAvailable>()->foodButtonPhysics->SetEnabled(false);
+    FindByType<ToyAvailable>()->toyButtonPhysics->SetEnabled(false);
+  }
+  return true;
+}
+
+void ItemSwipe::OnTriggerEnter(Collider& other) {
+  if (hasLanded || IsInHand(Object()) || other.Object().tag != PlayTag::kLanding) return;
+  hasLanded = true;
+  Land();
+}
+
+}  // namespace wyldra

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "play/items/ItemSwipe.h"
+
+namespace wyldra {
+
+/// Throws a toy.
+class ToySwipe : public ItemSwipe {
+ public:
+  /// The toy has landed.
+  bool canPlay = false;
+  /// Cleared when the pet's AttackToy has reached it.
+  bool isRun = true;
+
+  void Update() override;
+
+ private:
+  void Land() override;
+};
+
+}  // namespace wyldra

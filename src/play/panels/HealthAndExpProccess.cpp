@@ -1,0 +1,44 @@
+#include "play/panels/HealthAndExpProccess.h"
+
+#include <algorithm>
+
+#include "collection/TutorialPetLevelUp.h"
+#include "core/player/PetIsPlaying.h"
+#include "platform/text/Culture.h"
+#include "platform/ui/Text.h"
+#include "play/OwnedPet.h"
+#include "play/items/ItemUsing.h"
+
+namespace wyldra {
+namespace {
+
+constexpr double kFullHealth = 100;
+
+}  // namespace
+
+bool HealthAndExpProccess::ChangeEXPAndHealth() {
+  const auto expGain = Culture::ParseInt(ItemUsing::instance->exp);
+  const auto healthGain = Culture::ParseInt(ItemUsing::instance->health);
+  const auto expShown = Culture::ParseInt(exp->text);
+  const auto healthShown = Culture::ParseReal(health->text);
+  if (!expGain || !healthGain || !expShown || !healthShown) return false;
+
+  PetIsPlaying& pet = PetIsPlaying::instance;
+  pet.experience = *expShown + *expGain;
+  pet.health = std::clamp(*healthShown + *healthGain, 0.0, kFullHealth);
+  ChangeEXPAndHealthByChangePet();
+  tutorialPetLevelUp->CheckLevelUp(pet.experienceUp, pet.experience);
+  // A pet switch reads the list, which a throw does not reload: without this the gain would seem lost.
+  if (PetUsers* owned = OwnedPetOnShow()) {
+    owned->experience = pet.experience;
+    owned->health = pet.health;
+  }
+  return true;
+}
+
+void HealthAndExpProccess::ChangeEXPAndHealthByChangePet() {
+  exp->text = std::to_string(PetIsPlaying::instance->experience);
+  health->text = Culture::Real(PetIsPlaying::instance->health);
+}
+
+}  // namespace wyldra

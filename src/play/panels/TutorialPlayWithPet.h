@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+namespace wyldra {
+
+/// The hints of a first visit: open the food list, pick a food, swipe it.
+class TutorialPlayWithPet : public Component {
+ public:
+  Ref<GameObject> popupTutChooseFood, popupTutSpawnFood, popupTutSwipeFoodToy;
+
+  static bool IsDone();
+
+  void HideTutOpenListFood();
+  void CloseTutSpawnFood();
+  void OpenTutSwipeFoodToy();
+  /// Ends the tutorial for good.
+  void CloseTutSwipeFoodToy();
+
+  void Start() override;
+
+ private:
+  void ShowTutOpenListFood() { popupTutChooseFood->SetActive(true); }
+};
+
+}  // namespace wyldra

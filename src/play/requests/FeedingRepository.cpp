@@ -1,0 +1,28 @@
+#include "play/requests/FeedingRepository.h"
+
+#include "collection/BonusCanvasControl.h"
+#include "core/player/ItemRepository.h"
+#include "core/player/PetIsPlaying.h"
+#include "play/PlayNames.h"
+#include "play/items/ItemUsing.h"
+
+namespace wyldra {
+namespace {
+
+constexpr char urlFeeding[] = "/Pets/Feeding";
+
+}  // namespace
+
+void FeedingRepository::Start() { bonusCanvasControl = FindOn<BonusCanvasControl>(PlayObject::kBonusPopup); }
+
+Routine FeedingRepository::SendFeeding() {
+  const auto reply = co_await Post<FeedingRespone>(Query(urlFeeding)
+                                                       .Add("petUserId", PetIsPlaying::instance->id)
+                                                       .Add("itemUserId", ItemUsing::instance->id));
+  if (!reply.Check("Feeding error")) co_return;
+  respone = *reply;
+  if (respone.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByFeeding();
+  ItemRepository::Instance->GetInventory();
+}
+
+}  // namespace wyldra
