@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/requests/RepositoryBase.h"
+
+namespace wyldra {
+
+class RingCount;
+
+/// The way out of the catch scene: it reports the rings thrown, then leads back to the hub.
+class UseRingRepository : public RepositoryBase {
+ public:
+  static constexpr char urlUseRing[] = "/Pets/UseRing";
+
+  Ref<RingCount> ringCount;
+  Ref<ClaimStatusPopup> claimStatusPopup;
+
+  /// Does nothing while a report is under way, since a second one would take the rings again.
+  void UseRing();
+
+ private:
+  Routine GetUseRing();
+
+  bool isReporting = false;
+};
+
+}  // namespace wyldra

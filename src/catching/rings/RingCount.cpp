@@ -1,0 +1,56 @@
+#include "catching/rings/RingCount.h"
+
+#include "catching/CatchTutorial.h"
+#include "core/player/GlobalControl.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Text.h"
+
+namespace wyldra {
+namespace {
+
+constexpr float kFirstPromptSeconds = 1.5f;
+constexpr float kPromptCheckSeconds = 1;
+constexpr float kSecondsBetweenPrompts = 10;
+
+}  // namespace
+
+void RingCount::Start() {
+  audioSources = {tutWalk, tutThrowStronger, tutRotatePhone};
+  if (!CatchTutorial::IsUnfinished()) return;
+  Invoke(&RingCount::PlayTutWalkDelay, kFirstPromptSeconds);
+  InvokeRepeating(&RingCount::PlaySoundTut, kPromptCheckSeconds, kPromptCheckSeconds);
+}
+
+void RingCount::Update() { timePlay += Time::DeltaTime(); }
+
+void RingCount::SetRings(int itemUserId, int count) {
+  id = itemUserId;
+  SetCount(count);
+  onRestocked.Raise();
+}
+
+void RingCount::AddBuyRing(int amountItem) { SetRings(id, ringCountNumber + amountItem); }
+
+void RingCount::SpendRing() {
+  ++ringUsed;
+  SetCount(ringCountNumber - 1);
+}
+
+void RingCount::BuyRing() { GlobalControl::Instance->isBuyRing = true; }
+
+void RingCount::SetCount(int count) {
+  ringCountNumber = std::max(count, 0);
+  ringCount->text = std::to_string(ringCountNumber);
+  buttonBuyRing->SetActive(ringCountNumber == 0);
+}
+
+void RingCount::PlayTutWalkDelay() { tutWalk->Play(); }
+
+void RingCount::PlaySoundTut() {
+  if (!CatchTutorial::IsUnfinished() || timePlay <= kSecondsBetweenPrompts || isHit) return;
+  indexSound = (indexSound + 1) % audioSources.size();
+  audioSources[indexSound]->Play();
+  timePlay = 0;
+}
+
+}  // namespace wyldra
