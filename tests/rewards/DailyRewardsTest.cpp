@@ -1,0 +1,86 @@
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rewards/daily/DailyButtonItem.h"
+#include "support/HubSteps.h"
+#include "support/Journey.h"
+#include "support/RewardSteps.h"
+
+namespace wyldra::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class DailyRewardsTest : public Journey {
+ protected:
+  std::vector<Ref<DailyButtonItem>> OpenCalendar() {
+    player.TapWhenReady("OpenDailyRewardsCanvas");
+    player.Wait(0.7f);
+    return FindAllByType<DailyButtonItem>();
+  }
+
+  void ReturnToHub() {
+    player.Pause();
+    player.Resume();
+    player.WaitForScene("LoadingScene");
+    ReachHub(player);
+  }
+};
+
+TEST_F(DailyRewardsTest, DaysOutsideTheLogShowTheirGiftAndCannotBeClaimed) {
+  player.Network().Answer("/GetLogReward", R"({"data":{"dateReceivedList":[2],"toDay":9}})");
+  player.Network().Answer("/AttendanceRewards/GetList", R"({"code":"OK","data":[
+      {"day":0,"claimType":"Coin","coinType":"Gold","coin":500},
+      {"day":-2147483648,"claimType":"Item","itemName":"Apple","coin":7,"quanlity":2},
+      {"day":2,"itemName":"Unheard of"}]})");
+  SignInAsGuest(player);
+  const auto cells = OpenCalendar();
+  ASSERT_THAT(cells, SizeIs(3));
+  const std::pair<const char*, const char*> expected[] = {{"500", "Gold"}, {"2", "Apple"}, {"0", "gift"}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cells[i]->count->text, expected[i].first);
+    EXPECT_EQ(cells[i]->itemIcon->sprite->name, expected[i].second);
+    player.Tap("ReceiveItem", i);
+  }
+  EXPECT_THAT(player.Network().Sent("/Claim"), IsEmpty());
+}
+
+TEST_F(DailyRewardsTest, TheHubAsksForTheLogUntilItHasOne) {
+  player.Network().Fail("/GetLogReward", 500, 1);
+  SignInAsGuest(player);
+  OpenCalendar();
+  player.Tap("ReceiveItem");
+  EXPECT_THAT(player.Network().Sent("/Claim"), IsEmpty());
+
+  ReturnToHub();
+  ReturnToHub();
+  EXPECT_THAT(player.Network().Sent("/GetLogReward"), SizeIs(2));
+  ClaimDailyReward(player, 1);
+}
+
+TEST_F(DailyRewardsTest, ARefusedClaimGivesItsReasonAndALostOneNothing) {
+  SignInAsGuest(player);
+  const auto cells = OpenCalendar();
+  player.Network().Fail("/Claim");
+  player.Tap("ReceiveItem");
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.CanTap("ClosePopUp"));
+
+  player.Network().Answer("/Claim", R"({"code":"LATER","desc":"Not yet"})");
+  player.Tap("ReceiveItem");
+  player.Wait(2.5f);
+  EXPECT_TRUE(player.Sees("Not yet"));
+  EXPECT_FALSE(cells[0]->clear->IsActive());
+}
+
+TEST_F(DailyRewardsTest, ClosingTheCalendarCatchesUpWithANewDay) {
+  SignInAsGuest(player);
+  player.Skip(24 * 3600);
+  OpenCalendar();
+  player.Tap("CloseDailyRewardsCanvas");
+  player.Wait(0.7f);
+  ClaimDailyReward(player, 2);
+}
+
+}  // namespace
+}  // namespace wyldra::test
