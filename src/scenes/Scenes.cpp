@@ -7,6 +7,7 @@
 #include "scenes/play/PlayScene.h"
 #include "scenes/racing/RacingScene.h"
 #include "scenes/signin/StartScenes.h"
+#include "scenes/traps/TrapScene.h"
 
 namespace wyldra::scenes {
 
@@ -17,6 +18,7 @@ void RegisterScenes(Runtime&) {
   Scenes::Register(kMainScene, BuildMainScene);
   Scenes::Register(kBattleScene, BuildBattleScene);
   Scenes::Register(kPlayScene, BuildPlayScene);
+  Scenes::Register(kTrapScene, BuildPlaceTrapScene);
   Scenes::Register(kRacingScene, BuildRacingScene);
 }
 

@@ -5,6 +5,8 @@
 
 namespace wyldra {
 
+class PlaceTrapUIManager;
+
 /// Claims a placed trap and reports what it held.
 class TrapClaimedRepository : public RepositoryBase {
  public:
@@ -13,7 +15,17 @@ class TrapClaimedRepository : public RepositoryBase {
   Ref<ClaimStatusPopup> claimStatusPopup;
   TrapClaimedResponse response;
 
+  /// However it ends, the dummy popup is hidden, or a result popup opens that hides it in closing.
+  Routine ClaimedTrap(int logTrapId, bool claimByDiamond);
+
   void Awake() override { Instance = this; }
+  void Start() override;
+
+ private:
+  void ShowRefusal(int logTrapId);
+  void ShowResult();
+
+  Ref<PlaceTrapUIManager> placeTrapUI;
 };
 
 }  // namespace wyldra

@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include "platform/ui/RectTransform.h"
+#include "scenes/traps/TrapScene.h"
+#include "traps/TutorialSetTrap.h"
+#include "traps/placed/ActiveTrapController.h"
+
+namespace wyldra::scenes {
+
+using namespace kit;
+
+namespace {
+
+/// Shows the one notice that fits the moment, unless the tutorial is speaking.
+class NextStepKeeper : public Component {
+ public:
+  Ref<TrapSceneController> controller;
+  Ref<TutorialSetTrap> tutorial;
+  Ref<GameObject> ready, full, soldOut, choose, swipe;
+
+  void LateUpdate() override {
+    const Ref<GameObject> shown = NextStep();
+    for (const Ref<GameObject>& notice : {ready, full, soldOut, choose, swipe})
+      notice->SetActive(notice == shown);
+  }
+
+ private:
+  Ref<GameObject> NextStep() const {
+    if (tutorial->tutSwipeRing->IsActive() || tutorial->tutClaimTrap->IsActive()) return {};
+    const auto isReady = [](const ActiveTrapController& trap) { return trap.hasTimed && !trap.IsClaimed(); };
+    if (std::ranges::any_of(FindAllByType<ActiveTrapController>(), isReady)) return ready;
+    if (!controller->HasRoomForTrap()) return full;
+    if (std::ranges::none_of(controller->supplies, &TrapSupply::trapNumClient)) return soldOut;
+    const TrapSupply* selected = controller->SupplyOf(controller->trapName);
+    return selected && selected->trapNumClient > 0 ? swipe : choose;
+  }
+};
+
+TutorialSetTrap& BuildTutorial(const TrapScene& scene) {
+  TutorialSetTrap& tutorial = scene.gameManager.Add<TutorialSetTrap>();
+  tutorial.tutSwipeRing = ShowGesture(scene.hud, "TutSwipeRing",
+                                      "Traps catch pets while you are away. Touch one and swipe it up!",
+                                      Gesture::SwipeUp, At(Alignment::Bottom, {900, 190}, {0, 680}));
+  // From the middle card's trap.
+  RectTransform::Of(*tutorial.tutSwipeRing->Children().back()).anchoredPosition.x = 0;
+
+  const Popup popup = MakePopup(scene.canvas, "TutClaimTrap", "Trap set!", Layer::Popup, Tone::Orange);
+  popup.OpenByShowing();
+  // Below the trap that it speaks of.
+  RectTransform::Of(popup.frame).Place({0.5f, 0}, {0, kMargin}, RectTransform::Of(popup.frame).size);
+  popup.Message("Come back when the timer has run out, and tap the trap to see who is inside.", 190);
+  popup.Action("CloseTutClaimTrap", "OK").onClick.Add(tutorial, &TutorialSetTrap::CloseTutClaimTrap);
+  tutorial.tutClaimTrap = popup.frame;
+  return tutorial;
+}
+
+}  // namespace
+
+void BuildTrapGuidance(const TrapScene& scene) {
+  NextStepKeeper& keeper = scene.hud.Add<NextStepKeeper>();
+  keeper.controller = scene.controller;
+  keeper.tutorial = BuildTutorial(scene);
+
+  const auto notice = [&](const char* icon, const char* key) -> GameObject& {
+    return Notice(scene.hud, "NextStep", icon, key, At(Alignment::Top, {860, 136}, {0, 196}));
+  };
+  keeper.ready = notice("paw", "A trap is ready. Tap it!");
+  keeper.full = notice("clock", "All three traps are set. Come back later!");
+  keeper.soldOut = notice("shop", "No traps left. Tap one to visit the shop.");
+  keeper.choose = notice("trap", "Tap a trap below to choose it.");
+  keeper.swipe = notice("hand", "Swipe up to throw it!");
+}
+
+}  // namespace wyldra::scenes

@@ -1,0 +1,60 @@
+#include "traps/requests/TrapClaimedRepository.h"
+
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
+#include "platform/Log.h"
+#include "traps/placed/ActiveTrapController.h"
+#include "traps/placed/PlaceTrapUIManager.h"
+#include "traps/requests/TrapListRepository.h"
+
+namespace wyldra {
+
+namespace {
+
+constexpr char urlTrapClaimed[] = "/LogTrap/TrapClaimed";
+
+}  // namespace
+
+void TrapClaimedRepository::Start() { placeTrapUI = FindByType<PlaceTrapUIManager>(); }
+
+Routine TrapClaimedRepository::ClaimedTrap(int logTrapId, bool claimByDiamond) {
+  const auto reply = co_await Post<TrapClaimedResponse>(
+      Query(urlTrapClaimed).Add("logTrapId", logTrapId).Add("isClaimByDiamond", claimByDiamond));
+  if (!reply.Check("Trap Claim Error", claimStatusPopup)) {
+    placeTrapUI->CloseDummyPopUp();
+    co_return;
+  }
+  Log::Info(reply.response.text);
+  response = *reply;
+  if (response.IsError()) {
+    ShowRefusal(logTrapId);
+  } else {
+    ShowResult();
+  }
+  // The next offer must be weighed against the diamonds that are left.
+  if (claimByDiamond) UserInforRepository::Instance->GetUserInformation();
+}
+
+void TrapClaimedRepository::ShowRefusal(int logTrapId) {
+  placeTrapUI->CloseDummyPopUp();
+  claimStatusPopup->OpenPopUp(response.desc.empty() ? kCannotCollect : response.desc);
+  // A trap without an id never reached the server, and would be refused for ever.
+  const Ref<ActiveTrapController> trap = placeTrapUI->activeTrapController;
+  if (trap && logTrapId > 0) trap->UndoClaim();
+}
+
+void TrapClaimedRepository::ShowResult() {
+  if (response.data.logTrap.isWin == "true") {
+    placeTrapUI->OpenCongratulationPopUp();
+    GamePlayerPrefs::getInstant().SavePetCaugth();
+  } else {
+    placeTrapUI->OpenCatchFailedPopUp();
+  }
+  if (const int petId = response.data.pet.id; petId != 0) {
+    std::erase_if(TrapListRepository::Instance->response.data,
+                  [&](const LogTrap& record) { return record.petId == petId; });
+  }
+}
+
+}  // namespace wyldra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/replies/TrapReplies.h"
+#include "core/requests/RepositoryBase.h"
+
+namespace wyldra {
+
+class TrapSceneController;
+
+/// Loads the traps that the player set on earlier visits, and stands them in the scene.
+class TrapListRepository : public RepositoryBase {
+ public:
+  static inline Ref<TrapListRepository> Instance;
+
+  Ref<ClaimStatusPopup> claimStatusPopup;
+  TrapListResponse response;
+
+  Routine GetTrapList();
+  /// Replaces `response` and leaves the scene as it is.
+  Routine ReloadTrapList();
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+
+ private:
+  /// Tells whether there was a reply.
+  Task<bool> Load();
+  void StandTraps();
+
+  Ref<TrapSceneController> trapSceneController;
+};
+
+}  // namespace wyldra
