@@ -12,13 +12,17 @@ Popup BuildCongratulationPopup(GameObject& canvas, CaughtPetLabels& labels) {
   Sway(labels.petIcon->Object(), {0, 14}, 1.4f);
   labels.petName = Label(popup.body, High(84), kHeading.Sized(72));
 
-  GameObject& stats = Grid(popup.body, High(0), 2, {0, 84}, 14);
-  labels.petRarity = Stat(stats, "star");
-  labels.petHealth = Stat(stats, "heart");
-  labels.petStrength = Stat(stats, "power");
-  labels.petSpeed = Stat(stats, "speed");
-  labels.petWeight = Stat(stats, "weight");
-  labels.petHeight = Stat(stats, "height");
+  constexpr float kStatGap = 14;
+  constexpr float kStatsHeight = 3 * 76 + 2 * kStatGap;
+  GameObject& stats = Row(popup.body, High(kStatsHeight), kStatGap);
+  GameObject& narrow = Column(stats, Sized(350, kStatsHeight), kStatGap);
+  labels.petHealth = Stat(narrow, "heart");
+  labels.petStrength = Stat(narrow, "power");
+  labels.petSpeed = Stat(narrow, "speed");
+  GameObject& wide = Column(stats, Sized(456, kStatsHeight), kStatGap);
+  labels.petRarity = Stat(wide, "star");
+  labels.petWeight = Stat(wide, "weight");
+  labels.petHeight = Stat(wide, "height");
   return popup;
 }
 

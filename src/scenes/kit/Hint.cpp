@@ -60,7 +60,7 @@ GameObject& PointAt(GameObject& target, std::string name, const std::string& key
 }
 
 GameObject& ShowGesture(GameObject& parent, std::string name, const std::string& key, Gesture gesture,
-                        const Box& box) {
+                        const Box& box, float swipeX) {
   constexpr float kReach = 300, kLargeHand = 170;
   GameObject& hint = HiddenAbove(parent, std::move(name), box);
   Bubble(hint, key, Fill());
@@ -73,10 +73,10 @@ GameObject& ShowGesture(GameObject& parent, std::string name, const std::string&
       Sway(handAt(0, 40), {0, 40}, 0.5f);
       break;
     case Gesture::SwipeUp:
-      Glide(handAt(150, kReach), {0, kReach});
+      Glide(handAt(swipeX, kReach), {0, kReach});
       break;
     case Gesture::SwipeDown:
-      Glide(handAt(150, 0), {0, -kReach});
+      Glide(handAt(swipeX, 0), {0, -kReach});
       break;
     case Gesture::SwipeSideways:
       Sway(handAt(-kReach / 2, 40), {kReach, 0}, 1.6f);

@@ -14,9 +14,10 @@ GameObject& PointAt(GameObject& target, std::string name, const std::string& key
 
 enum class Gesture { Tap, SwipeUp, SwipeDown, SwipeSideways };
 
-/// A bubble of text in `box`, with a hand beneath it that acts the gesture out.
+/// A bubble of text in `box`, with a hand beneath it that acts the gesture out. An upward or downward
+/// swipe is shown `swipeX` to the right of the bubble's middle.
 GameObject& ShowGesture(GameObject& parent, std::string name, const std::string& key, Gesture gesture,
-                        const Box& box = At(Alignment::Center, {860, 170}, {0, -60}));
+                        const Box& box = At(Alignment::Center, {860, 170}, {0, -60}), float swipeX = 150);
 
 /// A bubble with an icon and a text.
 GameObject& Notice(GameObject& parent, std::string name, const std::string& icon, const std::string& key,

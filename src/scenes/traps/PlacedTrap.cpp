@@ -98,7 +98,7 @@ void Build(GameObject& object, const TrapKind& kind) {
   PlacedTrapLook& look = object.Add<PlacedTrapLook>();
   look.trap = trap;
   look.figure = object.AddChild("Figure");
-  look.figure->Add<BlobShadow>(kModelSize * 0.7f).groundHeight = 0;
+  look.figure->Add<BlobShadow>(kModelSize * 0.6f).groundHeight = 0;
   look.model = art::AddPlacedTrapModel(look.figure->AddChild("Model"), kind.itemName)->Object();
   look.sign = BuildSign(look.figure, trap);
   look.sparkles = look.figure->AddChild("Sparkles");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/ui/GroupOpacity.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/traps/TrapScene.h"
 #include "traps/TutorialSetTrap.h"
@@ -37,16 +38,16 @@ class NextStepKeeper : public Component {
 };
 
 TutorialSetTrap& BuildTutorial(const TrapScene& scene) {
+  constexpr float kOverNormalTrap = -300;
   TutorialSetTrap& tutorial = scene.gameManager.Add<TutorialSetTrap>();
-  tutorial.tutSwipeRing = ShowGesture(scene.hud, "TutSwipeRing",
-                                      "Traps catch pets while you are away. Touch one and swipe it up!",
-                                      Gesture::SwipeUp, At(Alignment::Bottom, {900, 190}, {0, 680}));
-  // From the middle card's trap.
-  RectTransform::Of(*tutorial.tutSwipeRing->Children().back()).anchoredPosition.x = 0;
+  tutorial.tutSwipeRing = ShowGesture(
+      scene.hud, "TutSwipeRing", "Traps catch pets while you are away. Touch one and swipe it up!",
+      Gesture::SwipeUp, At(Alignment::Bottom, {900, 190}, {0, 680}), kOverNormalTrap);
 
   const Popup popup = MakePopup(scene.canvas, "TutClaimTrap", "Trap set!", Layer::Popup, Tone::Orange);
   popup.OpenByShowing();
-  // Below the trap that it speaks of.
+  // The trap that it speaks of stays in plain view.
+  popup.backdrop.Add<GroupOpacity>().opacity = 0.2f;
   RectTransform::Of(popup.frame).Place({0.5f, 0}, {0, kMargin}, RectTransform::Of(popup.frame).size);
   popup.Message("Come back when the timer has run out, and tap the trap to see who is inside.", 190);
   popup.Action("CloseTutClaimTrap", "OK").onClick.Add(tutorial, &TutorialSetTrap::CloseTutClaimTrap);

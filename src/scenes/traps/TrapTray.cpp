@@ -1,5 +1,8 @@
+#include <cmath>
+
+#include "art/modelling/Primitives.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/Screen.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "scenes/traps/Throwable.h"
 #include "scenes/traps/TrapScene.h"
 
@@ -11,8 +14,9 @@ namespace {
 
 constexpr Vec2 kCard{328, 410};
 constexpr float kFootHeight = 128;
-/// The cards stand in the world, since the screen's canvas would cover the traps that are held over them.
+/// The cards are meshes, since any canvas would cover the traps that are held over them.
 constexpr float kCardDepth = kHandDepth + 0.45f;
+constexpr float kPlateThickness = 2;
 
 struct CardText {
   const char* name;
@@ -26,29 +30,48 @@ class CardKeeper : public Component {
  public:
   Ref<TrapSceneController> controller;
   const char* itemName = nullptr;
-  Ref<GameObject> highlight, arrow, shopBadge;
+  Ref<GameObject> plain, highlight, arrow, shopBadge;
 
   void LateUpdate() override {
     const bool isSoldOut = controller->SupplyOf(itemName)->trapNumClient == 0;
     const bool isSelected = controller->trapName == itemName && !isSoldOut;
+    plain->SetActive(!isSelected);
     highlight->SetActive(isSelected);
     arrow->SetActive(isSelected && controller->HasRoomForTrap());
     shopBadge->SetActive(isSoldOut);
   }
 };
 
-/// A canvas that covers the screen exactly, from behind the hand.
-GameObject& BuildBackboard() {
-  const Camera& camera = Camera::Main();
-  const float width =
-      Distance(camera.ViewportToWorld({0, 0, kCardDepth}), camera.ViewportToWorld({1, 0, kCardDepth}));
-  GameObject& board =
-      MakeWorldCanvas(camera.Object().AddChild("Tray"), {Screen::kWidth, Screen::kHeight}, width);
-  board.localPosition = kForward * kCardDepth;
-  return board;
+/// A flat plate with round corners, `grown` pixels larger than a card on every side.
+art::Shape Plate(float grown, Color color) {
+  constexpr int kCornerSteps = 6;
+  constexpr float kCornerRadius = 44;
+  constexpr std::array<Vec2, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+  std::vector<Vec2> outline;
+  for (int corner = 0; corner < std::ssize(kCorners); ++corner) {
+    for (int step = 0; step <= kCornerSteps; ++step) {
+      const float angle = (corner + static_cast<float>(step) / kCornerSteps) * kPi / 2;
+      outline.push_back(kCorners[corner] * (kCard / 2.f - kCornerRadius) +
+                        (kCornerRadius + grown) * Vec2(std::cos(angle), std::sin(angle)));
+    }
+  }
+  return art::Extruded(outline, kPlateThickness).Painted(color);
 }
 
-void BuildCard(const TrapScene& scene, GameObject& backboard, int index) {
+/// A card behind the hand, with its middle at that point of the screen and one unit to the pixel.
+GameObject& AddCardBack(Vec2 middle, float grown, float border, Color edge, Color face) {
+  const Camera& camera = Camera::Main();
+  GameObject& card = camera.Object().AddChild("CardBack");
+  card.SetPosition(camera.ScreenToWorld({middle, kCardDepth}));
+  card.localScale =
+      Vec3(Distance(camera.ScreenToWorld({middle.x + 1, middle.y, kCardDepth}), card.Position()));
+  const MeshRef mesh = art::MeshOf(
+      [=] { return Plate(grown, edge) + Plate(grown - border, face).At(0, 0, -kPlateThickness); });
+  card.Add<MeshRenderer>(mesh, MakeMaterial({.name = "Card", .shading = Shading::Unlit}));
+  return card;
+}
+
+void BuildCard(const TrapScene& scene, int index) {
   TrapSupply& supply = scene.controller.supplies[index];
   const Vec2 corner{kMargin - 4 + index * (kCard.x + kGap), kMargin};
   const Box box = At(Alignment::BottomLeft, kCard, corner);
@@ -60,9 +83,9 @@ void BuildCard(const TrapScene& scene, GameObject& backboard, int index) {
   keeper.controller = scene.controller;
   keeper.itemName = supply.kind.itemName;
 
-  GameObject& back = Card(backboard, box);
-  keeper.highlight = Tile(back, Fill(-10), FaceOf(Tone::Orange)).Object();
-  Tile(keeper.highlight, Fill(12), Mix(kCream, kYellow, 0.7f)).borderScale = 0.7f;
+  const Vec2 middle = corner + kCard / 2.f;
+  keeper.plain = AddCardBack(middle, 0, 7, kTan, kCream);
+  keeper.highlight = AddCardBack(middle, 10, 14, FaceOf(Tone::Orange), Mix(kCream, kYellow, 0.7f));
 
   Caption(front, kCardTexts[index].name, BottomBand(52, 62, 14));
   Caption(front, kCardTexts[index].wait, BottomBand(44, 22, 14), kNote);
@@ -81,8 +104,7 @@ void BuildCard(const TrapScene& scene, GameObject& backboard, int index) {
 }  // namespace
 
 void BuildTrapTray(const TrapScene& scene) {
-  GameObject& backboard = BuildBackboard();
-  for (int index = 0; index < std::ssize(kTrapKinds); ++index) BuildCard(scene, backboard, index);
+  for (int index = 0; index < std::ssize(kTrapKinds); ++index) BuildCard(scene, index);
 }
 
 }  // namespace wyldra::scenes
