@@ -3,6 +3,7 @@
 #include "battle/panels/RoadMapPointPosition.h"
 #include "core/helpers/Motion.h"
 #include "scenes/battle/Arena.h"
+#include "scenes/common/Sharing.h"
 
 namespace wyldra::scenes {
 
@@ -68,17 +69,6 @@ RoadMap BuildRoadMap(const Arena& arena, const TournamentLook& look) {
   return map;
 }
 
-void BuildShareNotice(const Arena& arena) {
-  GameObject& notice = Card(SafeGroup(arena.canvas, "ShareNotice"), TopBand(190, 180, 48));
-  arena.panels.notificationShare = Lifted(notice, Layer::TopSheet, 1);
-  Caption(notice, "Show your friends how far you have come!", Fill(36, 12, 330, 24), kBody.Sized(38).Left());
-  GameObject& buttons = Row(notice, At(Alignment::Right, {280, kTouch}, {28, 6}));
-  Button& share = IconButton(buttons, "DoShared", "share", Tone::Green);
-  Button& close = IconButton(buttons, "CloseNotificationShare", "close", Tone::Red);
-  for (Button* button : {&share, &close})
-    button->onClick.Add(arena.panels, &BattleSceneManager::CloseNotificationShare);
-}
-
 }  // namespace
 
 void BuildRoadMaps(const Arena& arena) {
@@ -87,7 +77,9 @@ void BuildRoadMaps(const Arena& arena) {
   arena.panels.shinyButton = {"Marker", [](GameObject& marker) {
                                 Icon(marker, "star", At(Alignment::TopRight, {84, 84}, {-34, -38}));
                               }};
-  BuildShareNotice(arena);
+  const ShareNotice notice = BuildShareNotice(arena, "CloseNotificationShare", Alignment::Top, 190);
+  arena.panels.notificationShare = notice.object;
+  notice.close.onClick.Add(arena.panels, &BattleSceneManager::CloseNotificationShare);
 }
 
 }  // namespace wyldra::scenes

@@ -54,15 +54,16 @@ Button& BuildShareButton(const SceneFrame& frame) {
   return BindShareButton(frame, IconButton(frame.hud, "DoShared", "share", Tone::Blue, box));
 }
 
-ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName) {
-  constexpr float kHeight = 140;
-  GameObject& notice =
-      Lifted(Group(frame.hud, "ShareNotice", BottomBand(kHeight, kGap, kMargin)), Layer::Notice);
+ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName, Alignment edge, float inset) {
+  constexpr Vec2 kSize{1016, 140};
+  GameObject& notice = Lifted(Group(frame.hud, "ShareNotice", At(edge, kSize, {0, inset})), Layer::Notice);
   notice.SetActive(false);
-  BindShareButton(frame, TextButton(notice, "DoShared", "Share this moment and get a gift!", Tone::Blue,
-                                    Fill(0, 0, kHeight + kGap, 0), "share"));
+  Button& share = TextButton(notice, "DoShared", "Share this moment and get a gift!", Tone::Blue,
+                             Fill(0, 0, kSize.y + kGap, 0), "share");
+  // It goes before the frame is captured, so that it is not in the picture.
+  BindShareButton(frame, share).onClick.Add(notice, [&notice] { notice.SetActive(false); });
   return {notice,
-          IconButton(notice, std::move(closeName), "close", Tone::Red, At(Alignment::Right, Vec2(kHeight)))};
+          IconButton(notice, std::move(closeName), "close", Tone::Red, At(Alignment::Right, Vec2(kSize.y)))};
 }
 
 }  // namespace wyldra::scenes

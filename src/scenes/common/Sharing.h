@@ -2,6 +2,7 @@
 
 #include "rewards/ShareSocial.h"
 #include "scenes/common/SceneFrame.h"
+#include "scenes/kit/Theme.h"
 
 namespace wyldra::scenes {
 
@@ -16,7 +17,8 @@ struct ShareNotice {
   GameObject& object;
   Button& close;
 };
-/// A bubble above the popups that promises a gift for sharing, and shares when it is tapped.
-ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName);
+/// A band above the popups, `inset` from the top or bottom edge, that offers to share for a gift.
+ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName,
+                             Alignment edge = Alignment::Bottom, float inset = kit::kGap);
 
 }  // namespace wyldra::scenes

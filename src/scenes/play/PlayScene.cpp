@@ -15,6 +15,7 @@
 #include "play/spawn/SpawnPetStart.h"
 #include "scenes/common/PetStoragePanel.h"
 #include "scenes/common/RewardPopups.h"
+#include "scenes/common/Sharing.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/play/PetWords.h"
 #include "scenes/play/PlayGround.h"
@@ -107,6 +108,7 @@ void BuildPlayScene() {
   BuildBonusPopup(scene.canvas, PlayObject::kBonusPopup);
   BuildSpawner(scene);
   BuildExit(scene);
+  BuildShareButton(scene);
 }
 
 }  // namespace wyldra::scenes

@@ -1,0 +1,45 @@
+#include "battle/panels/BattleSceneManager.h"
+#include "rewards/ShareSocial.h"
+#include "support/BattleSteps.h"
+#include "support/HubSteps.h"
+#include "support/Journey.h"
+#include "support/PlaySteps.h"
+
+namespace wyldra::test {
+namespace {
+
+class SharingJourney : public Journey {
+ protected:
+  /// Once the share sheet is on its way: it offers one of `texts`, and the share is paid.
+  void ExpectPaidShare(const std::vector<std::string>& texts) {
+    const double gold = player.AskServer("/UserInfor/UserInfor")["data"]["gold"];
+    player.WaitForText("Enter this code");
+    EXPECT_THAT(player.Texts(), testing::Contains(testing::AnyOfArray(texts)));
+    player.Tap("Twitter");
+    player.Wait(0.5f);
+    EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["gold"], gold + 200);
+  }
+};
+
+TEST_F(SharingJourney, FromThePlayScene) {
+  SignInAsGuest(player);
+  EnterPlayScene(player);
+  player.Tap("DoShared");
+  ExpectPaidShare(player.Find<ShareSocial>().textShareFeeding);
+}
+
+TEST_F(SharingJourney, FromTheNoticeOverARoadMap) {
+  ReachTournamentsWithATeam(*this);
+  StartMatch(player, Tournament::Power);
+  PlayMatch(player);
+  player.TapWhenReady("Continue");
+  player.Wait(1);
+  // The game shows it one time in five.
+  player.Find<BattleSceneManager>().ShowNotificationShare();
+  player.TapWhenReady("DoShared");
+  ExpectPaidShare(player.Find<ShareSocial>().textShareBattle);
+  EXPECT_FALSE(player.CanTap("DoShared"));
+}
+
+}  // namespace
+}  // namespace wyldra::test
