@@ -5,6 +5,7 @@
 
 #include "desktop/phone/Keyboard.h"
 #include "desktop/phone/Phone.h"
+#include "desktop/services/ads/HouseAdService.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/data/Settings.h"
 #include "platform/graphics/Renderer.h"
@@ -48,6 +49,7 @@ class App {
  public:
   Runtime runtime;
   Phone& phone;
+  HouseAdService& adverts;
   Keyboard keyboard;
 };
 

@@ -193,6 +193,7 @@ void TestPlayer::Resume() {
 
 void TestPlayer::Frame() {
   network->Deliver(options.requestPatience);
+  if (options.waitForAdverts) app->adverts.WaitForHandlers();
   Skip(1. / FramesIn(1));
   const auto start = std::chrono::steady_clock::now();
   app->Frame(kFrameSeconds, options.draw);

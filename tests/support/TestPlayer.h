@@ -35,6 +35,8 @@ struct PlayerOptions {
   bool draw = false;
   /// The real time that a new request gets before the next frame runs.
   std::chrono::milliseconds requestPatience{1000};
+  /// Lets the advert handlers finish before each frame. Otherwise they race with it, as in the window.
+  bool waitForAdverts = true;
   desktop::SceneRegistrar registerScenes = scenes::RegisterScenes;
   /// In place of the world that ships.
   std::filesystem::path worldDir;
@@ -123,6 +125,7 @@ class TestPlayer {
   /// The server's truth: its reply to a path below "/api", asked with the game's latest access token.
   nlohmann::json AskServer(std::string_view pathAndQuery, std::string method = "GET");
   ScriptedNetwork& Network() { return *network; }
+  desktop::HouseAdService& Adverts() { return app->adverts; }
 
   /// Of the frames since the last call, in real time.
   FrameStats TakeStats();

@@ -30,6 +30,7 @@ void Phone::Turn(Vec2 degrees) {
 void Phone::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
   runtime.Get<AudioOutput>().SetPaused(paused);
+  onPaused.Raise(paused);
   if (paused) {
     runtime.SetFocused(false);
     runtime.SetPaused(true);
@@ -42,12 +43,12 @@ void Phone::SetPaused(bool value) {
 }
 
 void Phone::BeginFrame() {
-  Turn(turnRate * Time::DeltaTime());
+  Turn(turnRate * runtime.time.realDelta);
   if (!stride.IsStepping() && (keepWalking || stepsToTake > 0)) {
     stride.Begin();
     stepsToTake = std::max(0, stepsToTake - 1);
   }
-  stride.Advance(Time::DeltaTime());
+  stride.Advance(runtime.time.realDelta);
   const Vec3 gravity = Euler(heading.y, 0, 0) * -kUp;
   input.acceleration = sensedAcceleration.value_or(gravity) * (1 + stride.Jolt());
 }

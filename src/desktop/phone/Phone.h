@@ -4,6 +4,7 @@
 
 #include "desktop/phone/Stride.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -32,6 +33,8 @@ class Phone : public System {
 
   void BeginFrame() override;
 
+  /// For the phone's own services.
+  Event<bool> onPaused;
   /// The network and camera tracking are switched here.
   InputSystem& input;
   /// Walks on for as long as this is set.

@@ -41,7 +41,8 @@ Runtime::~Runtime() {
 
 void Runtime::Frame(float deltaSeconds) {
   scheduler->AdoptNewCalls();
-  time.delta = std::min(deltaSeconds, kLongestFrameSeconds);
+  time.realDelta = std::min(deltaSeconds, kLongestFrameSeconds);
+  time.delta = time.held ? 0 : time.realDelta;
   time.now += time.delta;
   ++time.frameCount;
 

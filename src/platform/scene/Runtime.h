@@ -80,6 +80,9 @@ class Runtime {
     double now = 0;
     double unstepped = 0;
     float delta = 0;
+    /// While it is held, frames run but no game time passes; the phone itself goes by `realDelta`.
+    bool held = false;
+    float realDelta = 0;
     std::uint64_t frameCount = 0;
   } time;
 

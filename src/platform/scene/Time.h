@@ -10,7 +10,7 @@ namespace Time {
 
 inline constexpr float kFixedDelta = 0.02f;
 
-/// Seconds that this frame covers; kFixedDelta during a physics step.
+/// Seconds that this frame covers; kFixedDelta during a physics step, and 0 behind a full-screen advert.
 float DeltaTime();
 /// Seconds since the run began.
 double Now();

@@ -10,12 +10,13 @@ Layout::Settings GridLayout::CurrentSettings() const {
           spacing.x,
           spacing.y,
           static_cast<float>(columns),
-          static_cast<float>(stretchCells)};
+          static_cast<float>(stretchCells),static_cast<float>(wrapsToFit)};
 }
 
 std::vector<Vec2> GridLayout::Measure(std::span<const Ref<RectTransform>> children, Vec2 room) {
   const int fitting = static_cast<int>((room.x + spacing.x) / std::max(1.f, cellSize.x + spacing.x));
-  const int across = columns > 0 ? columns : std::max(1, fitting);
+  const bool takesColumns = columns > 0 && !(wrapsToFit && fitting < columns);
+  const int across = takesColumns ? columns : std::max(1, fitting);
   Vec2 cell = cellSize;
   if (stretchCells) cell.x = (room.x + spacing.x) / across - spacing.x;
 

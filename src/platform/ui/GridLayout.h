@@ -13,6 +13,8 @@ class GridLayout : public Layout {
   int columns = 0;
   /// Makes the cells as wide as the columns allow.
   bool stretchCells = false;
+  /// Takes fewer than `columns` when that many cells of `cellSize` don't fit.
+  bool wrapsToFit = false;
 
  protected:
   Settings CurrentSettings() const override;

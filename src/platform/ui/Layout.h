@@ -42,7 +42,7 @@ class Layout : public Widget {
 
  protected:
   /// Everything but the children that their places depend on.
-  using Settings = std::array<float, 6>;
+  using Settings = std::array<float, 7>;
 
   virtual Settings CurrentSettings() const = 0;
   virtual Axis RunAxis() const = 0;

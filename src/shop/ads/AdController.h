@@ -4,7 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/Log.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/services/AdService.h"
 
 namespace wyldra {
@@ -17,6 +19,15 @@ class AdController : public Component {
   void StartService(std::function<void()> whenReady);
   /// Gives a function for any thread that hands `action` to the main thread, on the same terms.
   std::function<void()> OnMainThread(std::function<void()> action) const;
+
+  /// Gives a function for any thread that logs a line and raises one of the hooks.
+  template <class Hooks>
+  static auto ReporterFor(std::shared_ptr<Hooks> hooks) {
+    return [hooks](const std::string& line, Event<> Hooks::*hook) {
+      Log::Info(line);
+      ((*hooks).*hook).Raise();
+    };
+  }
 
   static AdRequest CreateAdRequest();
   static void LogPaidEvent(std::string_view adKind, const std::string& currency, std::int64_t value);

@@ -30,10 +30,7 @@ class RewardedAdController::Loader : public std::enable_shared_from_this<Loader>
 
  private:
   RewardedAdHandlers Handlers() {
-    const auto report = [hooks = hooks](const std::string& line, Event<> Hooks::*hook) {
-      Log::Info(line);
-      ((*hooks).*hook).Raise();
-    };
+    const auto report = ReporterFor(hooks);
     RewardedAdHandlers on;
     on.loaded = [report] { report("Reward ad loaded.", &Hooks::OnAdLoadedEvent); };
     on.failedToLoad = [report](const std::string&) {

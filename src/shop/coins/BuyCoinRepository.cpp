@@ -1,0 +1,27 @@
+#include "shop/coins/BuyCoinRepository.h"
+
+#include "core/player/UserInforRepository.h"
+#include "shop/coins/GoldButtonController.h"
+#include "shop/coins/PopUpSuccess.h"
+
+namespace wyldra {
+
+void BuyCoinRepository::Start() {
+  popUpSuccessScripts = FindOn<PopUpSuccess>(PopUpSuccess::kObjectName);
+  buttonController = Object().Get<GoldButtonController>();
+}
+
+Routine BuyCoinRepository::BuyCoin() {
+  const auto reply = co_await Get<BuyCoinResponse>(Query(urlBuyCoin).Add("coinId", buttonController->goldId));
+  if (!reply.Check("error")) co_return;
+  response = *reply;
+  if (response.IsOk()) {
+    popUpSuccessScripts->OpenBuySuccessPopUp();
+    // Not as a routine of this entry: closing the shop would end it, and leave the old balances on screen.
+    UserInforRepository::Instance->GetUserInformation();
+  } else {
+    popUpSuccessScripts->OpenBuyFaildPopUp();
+  }
+}
+
+}  // namespace wyldra

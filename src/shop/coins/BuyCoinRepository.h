@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/replies/ShopReplies.h"
+#include "core/requests/RepositoryBase.h"
+
+namespace wyldra {
+
+class GoldButtonController;
+class PopUpSuccess;
+
+/// Exchanges diamonds for the gold of the entry that it sits on.
+class BuyCoinRepository : public RepositoryBase {
+ public:
+  static constexpr char urlBuyCoin[] = "/Shop/BuyCoin";
+
+  BuyCoinResponse response;
+
+  void BuyCoinButton() { StartRoutine(BuyCoin()); }
+
+  void Start() override;
+
+ private:
+  Routine BuyCoin();
+
+  Ref<PopUpSuccess> popUpSuccessScripts;
+  Ref<GoldButtonController> buttonController;
+};
+
+}  // namespace wyldra

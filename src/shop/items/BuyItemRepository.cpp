@@ -1,0 +1,56 @@
+#include "shop/items/BuyItemRepository.h"
+
+#include "core/SceneNames.h"
+#include "core/analytics/AnalyticsReporter.h"
+#include "core/player/GlobalControl.h"
+#include "core/player/UserInforRepository.h"
+#include "core/replies/ShopReplies.h"
+#include "platform/Log.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Text.h"
+#include "shop/items/NotEnoughPopUp.h"
+#include "shop/items/NotifyPopupBuyRing.h"
+#include "shop/items/ShopItemInformationManager.h"
+
+namespace wyldra {
+
+void BuyItemRepository::Start() {
+  shopItemInformationManager = Object().Get<ShopItemInformationManager>();
+  notEnoughPopUp = FindOn<NotEnoughPopUp>(NotEnoughPopUp::kObjectName);
+}
+
+Query BuyItemRepository::Order(const std::string& amount, const std::string& itemId) {
+  AnalyticsReporter::GetInstant().AnalyticsBuyItems(amount, itemId);
+  const Query query = Query(urlBuyItem).Add("itemId", itemId);
+  parmas = query.Parameters();
+  Log::Info("BuyItemButton" + parmas);
+  return query;
+}
+
+Routine BuyItemRepository::BuyItem() {
+  const bool inCatchScene = Scenes::ActiveName() == kCatchScene;
+  const Items ringPack = GlobalControl::Instance->items;
+  const Query order =
+      inCatchScene ? Order(std::to_string(ringPack.amount), std::to_string(ringPack.id))
+                   : Order(shopItemInformationManager->itemCount->text, shopItemInformationManager->itemID->text);
+
+  const auto reply = co_await Get<BuyItemReponses>(order);
+  if (!reply.Check("error")) co_return;
+  Log::Info(reply.response.text);
+  Log::Info(reply->code);
+  if (!reply->data.name.empty()) Log::Info(reply->data.name);
+
+  if (reply->IsOk()) {
+    StartRoutine(UserInforRepository::Instance->GetUserInfor());
+    if (!inCatchScene) co_return;
+    NotifyPopupBuyRing::instants->OpenBuySuccessPopUp();
+    co_return;
+  }
+  if (inCatchScene) {
+    GlobalControl::Instance->isAmountCoin = true;
+    Scenes::Load(kLoadingScene);
+  }
+  if (notEnoughPopUp) notEnoughPopUp->OpenNotEnoughPopUp();
+}
+
+}  // namespace wyldra
