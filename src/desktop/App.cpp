@@ -36,7 +36,9 @@ void ProvideServices(Runtime& runtime, const Settings& settings, const Backends&
 }  // namespace
 
 App::App(Settings settings, const Backends& backends, const SceneRegistrar& registerScenes)
-    : phone(runtime.Provide<Phone>(runtime)), adverts(runtime.Provide<AdService, HouseAdService>()), keyboard(phone) {
+    : phone(runtime.Provide<Phone>(runtime)),
+      adverts(runtime.Provide<AdService, HouseAdService>()),
+      keyboard(phone) {
   phone.onPaused.Add([this](bool paused) {
     adverts.SetAppState(paused ? AdService::AppState::Background : AdService::AppState::Foreground);
   });

@@ -10,7 +10,8 @@ Layout::Settings GridLayout::CurrentSettings() const {
           spacing.x,
           spacing.y,
           static_cast<float>(columns),
-          static_cast<float>(stretchCells),static_cast<float>(wrapsToFit)};
+          static_cast<float>(stretchCells),
+          static_cast<float>(wrapsToFit)};
 }
 
 std::vector<Vec2> GridLayout::Measure(std::span<const Ref<RectTransform>> children, Vec2 room) {

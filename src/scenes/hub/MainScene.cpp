@@ -1,10 +1,12 @@
 #include "core/player/PetStorageRepository.h"
 #include "scenes/common/Sharing.h"
+#include "scenes/common/Adverts.h"
 #include "scenes/common/Stage.h"
 #include "scenes/hub/AccountPanels.h"
 #include "scenes/hub/CollectionPanels.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/hub/RewardPanels.h"
+#include "scenes/hub/shops/Shops.h"
 
 namespace wyldra::scenes {
 
@@ -98,6 +100,10 @@ void BuildMainScene() {
   BuildTutorialPointers(hub);
 
   // Shops
+  AddRewardedAdverts(hub);
+  BuildItemShop(hub);
+  BuildCoinShop(hub);
+  AddWalletJingle(hub);
 
   // Rewards
   BuildDailyRewards(hub);

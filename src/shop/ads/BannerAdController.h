@@ -9,8 +9,8 @@ namespace wyldra {
 
 class RectTransform;
 
-/// Requests a banner once the service is ready, and moves a panel out from under it. The banner itself is kept
-/// in Banner::view, so a later scene can remove it and a later controller replaces it.
+/// Requests a banner once the service is ready, and moves a panel out from under it. The banner itself is
+/// kept in Banner::view, so a later scene can remove it and a later controller replaces it.
 class BannerAdController : public AdController {
  public:
   /// Raised on the service's thread: add listeners before the controller starts.

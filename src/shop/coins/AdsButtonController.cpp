@@ -7,7 +7,8 @@ namespace wyldra {
 
 void AdsButtonController::Start() {
   ads->onClick.Add([] {
-    if (const auto adverts = RewardedAdController::GetInstant()) adverts->ShowRewardedAd(AdsBonusType::ViewAds);
+    if (const auto adverts = RewardedAdController::GetInstant())
+      adverts->ShowRewardedAd(AdsBonusType::ViewAds);
   });
 }
 

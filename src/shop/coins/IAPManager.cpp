@@ -41,7 +41,8 @@ void IAPManager::ShowEntries(CoinTab tab) {
   if (tab == kDiamondTab) return;
   Instantiate(adsButton, parent);
   for (const CoinIngame& offer : ShopCoinRepository::Instance->reponse.data) {
-    if (offer.payType == kDiamond) Instantiate(IAPgoldByDiamondButton, parent).Get<GoldButtonController>()->Show(offer);
+    if (offer.payType == kDiamond)
+      Instantiate(IAPgoldByDiamondButton, parent).Get<GoldButtonController>()->Show(offer);
   }
 }
 

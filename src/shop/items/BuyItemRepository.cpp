@@ -30,9 +30,9 @@ Query BuyItemRepository::Order(const std::string& amount, const std::string& ite
 Routine BuyItemRepository::BuyItem() {
   const bool inCatchScene = Scenes::ActiveName() == kCatchScene;
   const Items ringPack = GlobalControl::Instance->items;
-  const Query order =
-      inCatchScene ? Order(std::to_string(ringPack.amount), std::to_string(ringPack.id))
-                   : Order(shopItemInformationManager->itemCount->text, shopItemInformationManager->itemID->text);
+  const Query order = inCatchScene ? Order(std::to_string(ringPack.amount), std::to_string(ringPack.id))
+                                   : Order(shopItemInformationManager->itemCount->text,
+                                           shopItemInformationManager->itemID->text);
 
   const auto reply = co_await Get<BuyItemReponses>(order);
   if (!reply.Check("error")) co_return;

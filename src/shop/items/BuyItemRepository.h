@@ -9,8 +9,8 @@ namespace wyldra {
 class NotEnoughPopUp;
 class ShopItemInformationManager;
 
-/// Buys one offer: in the hub the one in the detail popup, on whose object it sits; in the catch scene the ring
-/// pack.
+/// Buys one offer: in the hub the one in the detail popup, on whose object it sits; in the catch scene the
+/// ring pack.
 class BuyItemRepository : public RepositoryBase {
  public:
   static constexpr char urlBuyItem[] = "/Shop/BuyItem";

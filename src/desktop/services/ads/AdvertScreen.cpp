@@ -39,7 +39,8 @@ void AdvertScreen::Update() {
   seconds += Runtime::Current().time.realDelta;
   if (watched && seconds >= kWatchSeconds) std::exchange(watched, nullptr)();
   ShowCountdown();
-  RectTransform::Of(star).anchoredPosition.y = kHopPixels * std::abs(std::sin(seconds * kHopRadiansPerSecond));
+  RectTransform::Of(star).anchoredPosition.y =
+      kHopPixels * std::abs(std::sin(seconds * kHopRadiansPerSecond));
   rays->localRotation = Euler(0, 0, seconds * kRaysDegreesPerSecond);
 }
 

@@ -20,7 +20,8 @@ constexpr char kCurrency[] = "USD";
 
 class HouseAdService::Rewarded : public RewardedAd {
  public:
-  Rewarded(HouseAdService& service, RewardedAdHandlers handlers) : service(service), on(std::move(handlers)) {}
+  Rewarded(HouseAdService& service, RewardedAdHandlers handlers)
+      : service(service), on(std::move(handlers)) {}
 
   void Load(const AdRequest&) override { loaded = service.Load(on); }
 
@@ -29,7 +30,8 @@ class HouseAdService::Rewarded : public RewardedAd {
     if (const char* error = Obstacle()) return thread.Post(std::bind_front(on.failedToShow, error));
     loaded = false;
     AdvertScreen& screen = service.OpenScreen(service.advertsShown++, on);
-    screen.CountDown([&thread, earned = on.rewardEarned] { thread.Post(std::bind_front(earned, kRewardAmount)); });
+    screen.CountDown(
+        [&thread, earned = on.rewardEarned] { thread.Post(std::bind_front(earned, kRewardAmount)); });
     thread.Post(on.impression);
     thread.Post(std::bind_front(on.paid, kCurrency, 0));
   }
@@ -107,13 +109,15 @@ std::shared_ptr<void> HouseAdService::WatchAppState(std::function<void(AppState)
   return subscription;
 }
 
-std::shared_ptr<RewardedAd> HouseAdService::CreateRewardedAd(const std::string&, RewardedAdHandlers handlers) {
+std::shared_ptr<RewardedAd> HouseAdService::CreateRewardedAd(const std::string&,
+                                                             RewardedAdHandlers handlers) {
   return std::make_shared<Rewarded>(*this, std::move(handlers));
 }
 
 Vec2 HouseAdService::AdaptiveBannerSize() const { return {Screen::kWidth, kBannerHeight}; }
 
-std::unique_ptr<BannerView> HouseAdService::CreateTopBanner(const std::string&, Vec2 size, AdHandlers handlers) {
+std::unique_ptr<BannerView> HouseAdService::CreateTopBanner(const std::string&, Vec2 size,
+                                                            AdHandlers handlers) {
   return std::make_unique<TopBanner>(*this, size.y, std::move(handlers));
 }
 

@@ -46,7 +46,7 @@ Image& Backdrop(GameObject& object, Tone tone) {
 TextStyle Headline(Tone tone, float size) { return {size, kWhite, size / 13, Mix(LipOf(tone), kInk, 0.4f)}; }
 
 Image& PetPicture(GameObject& parent, const HouseAdvert& advert, const Box& box) {
-  Image& picture = Portrait(parent, box);
+  Image& picture = kit::Portrait(parent, box);
   ShowSprite(picture, art::PetPortraits(), advert.pet);
   return picture;
 }
@@ -65,7 +65,7 @@ void BuildPitch(GameObject& page, const HouseAdvert& advert, AdvertScreen& scree
   GameObject& card = Card(page, BottomBand(430, 220, 60));
   GameObject& shelf = Row(card, TopBand(210, 34), 36);
   for (const char* item : advert.items) {
-    Portrait(Tile(shelf, Square(210)).Object(), Fill(12)).sprite = art::ItemSprite(item);
+    kit::Portrait(Tile(shelf, Square(210)).Object(), Fill(12)).sprite = art::ItemSprite(item);
   }
   Caption(card, advert.tip, BottomBand(150, 28, 40), kBody.Sized(44));
 }
@@ -76,7 +76,8 @@ void BuildCountdown(GameObject& page, AdvertScreen& screen) {
   screen.secondsLeft = Label(disc, Fill(), kHeading);
   screen.progress = ProgressBar(screen.counting, Fill(146, 46, 44, 46), kYellow);
 
-  Button& done = TextButton(page, "LeaveAdvert", "Continue", Tone::Green, At(Alignment::Bottom, {560, 140}, {0, 46}));
+  Button& done =
+      TextButton(page, "LeaveAdvert", "Continue", Tone::Green, At(Alignment::Bottom, {560, 140}, {0, 46}));
   done.onClick.Add(screen, &AdvertScreen::Close);
   screen.finished = done.Object();
 }

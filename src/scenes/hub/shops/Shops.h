@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scenes/hub/Hub.h"
+#include "scenes/kit/PriceTag.h"
+
+namespace wyldra {
+class ShopItemInformationManager;
+}
+
+namespace wyldra::scenes {
+
+/// The item shop with its detail popup.
+void BuildItemShop(Hub& hub);
+/// The coin shop, which is also the gem and gold panel, with the popups that lead to it and from it.
+void BuildCoinShop(Hub& hub);
+/// Makes the wallet's counters jump and jingle when a balance changes.
+void AddWalletJingle(Hub& hub);
+
+// What the shops are made of.
+
+ShopItemInformationManager& BuildOfferPopup(Hub& hub);
+
+/// "×" and a number, on a pill. Returns the number.
+Text& BuildAmountBadge(GameObject& parent, const kit::Box& box);
+/// Holds a value for the game that the player need not see.
+Text& HiddenLabel(GameObject& parent);
+/// Says why the list is empty, but not while the emptied sheet slides away.
+void ExplainWhenEmpty(const kit::Sheet& sheet, GameObject& rows, const std::string& icon,
+                      const std::string& key);
+
+}  // namespace wyldra::scenes

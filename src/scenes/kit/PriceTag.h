@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/kit/Pieces.h"
+
+namespace wyldra::kit {
+
+/// A currency symbol and a price, side by side. Only the gold coin starts shown.
+struct PriceTag {
+  GameObject& gold;
+  GameObject& diamond;
+  Text& price;
+};
+PriceTag MakePriceTag(GameObject& parent, const Box& box, const TextStyle& style);
+
+}  // namespace wyldra::kit
