@@ -1,6 +1,6 @@
 #include "core/player/PetStorageRepository.h"
-#include "scenes/common/Sharing.h"
 #include "scenes/common/Adverts.h"
+#include "scenes/common/Sharing.h"
 #include "scenes/common/Stage.h"
 #include "scenes/hub/AccountPanels.h"
 #include "scenes/hub/CollectionPanels.h"

@@ -9,8 +9,8 @@ namespace wyldra {
 namespace {
 
 void OnAppStateChanged(AdService::AppState state) {
-  Log::Info(std::string("App State is ") +
-            (state == AdService::AppState::Foreground ? "Foreground" : "Background"));
+  const bool inFront = state == AdService::AppState::Foreground;
+  Log::Info(inFront ? "App State is Foreground" : "App State is Background");
 }
 
 }  // namespace

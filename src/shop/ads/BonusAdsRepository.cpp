@@ -1,5 +1,6 @@
 #include "shop/ads/BonusAdsRepository.h"
 
+#include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
@@ -34,6 +35,8 @@ Routine BonusAdsRepository::BonusAdsAPI(std::string actionType) {
 }
 
 void BonusAdsRepository::ReceiveRings(int amount) {
+  // Only the catch scene counts rings; elsewhere the server keeps them until then.
+  if (RingCount::instants) RingCount::instants->AddBuyRing(amount);
   const std::string message = "You have received " + std::to_string(amount) + " rings";
   claimStatusPopup->OpenPopUp(message);
   // The translated entry names its amount, so it suits no other.

@@ -1,5 +1,6 @@
 #include "shop/items/BuyItemRepository.h"
 
+#include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
 #include "core/analytics/AnalyticsReporter.h"
 #include "core/player/GlobalControl.h"
@@ -43,6 +44,7 @@ Routine BuyItemRepository::BuyItem() {
   if (reply->IsOk()) {
     StartRoutine(UserInforRepository::Instance->GetUserInfor());
     if (!inCatchScene) co_return;
+    RingCount::instants->AddBuyRing(ringPack.amount);
     NotifyPopupBuyRing::instants->OpenBuySuccessPopUp();
     co_return;
   }

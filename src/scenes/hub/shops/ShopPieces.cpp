@@ -15,12 +15,6 @@ Text& BuildAmountBadge(GameObject& parent, const Box& box) {
   return amount;
 }
 
-Text& HiddenLabel(GameObject& parent) {
-  Text& label = Label(parent, Fill());
-  label.Object().SetActive(false);
-  return label;
-}
-
 void ExplainWhenEmpty(const Sheet& sheet, GameObject& rows, const std::string& icon, const std::string& key) {
   const RectTransform& panel = RectTransform::Of(sheet.panel);
   ShowWhile(EmptyNote(rows, icon, key), [&panel] { return panel.anchoredPosition.x == 0; });

@@ -22,8 +22,6 @@ ShopItemInformationManager& BuildOfferPopup(Hub& hub);
 
 /// "×" and a number, on a pill. Returns the number.
 Text& BuildAmountBadge(GameObject& parent, const kit::Box& box);
-/// Holds a value for the game that the player need not see.
-Text& HiddenLabel(GameObject& parent);
 /// Says why the list is empty, but not while the emptied sheet slides away.
 void ExplainWhenEmpty(const kit::Sheet& sheet, GameObject& rows, const std::string& icon,
                       const std::string& key);
