@@ -1,0 +1,104 @@
+#include "art/Sounds.h"
+#include "art/effects/Effects.h"
+#include "art/items/Items.h"
+#include "catching/rings/BoxThrowing.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Text.h"
+#include "scenes/catching/CatchScene.h"
+
+namespace wyldra::scenes {
+namespace {
+
+// A swipe's force rises at about 28 degrees whatever its length, and trebles between 300 and 700 pixels.
+// Tipped down and under weak gravity, all those throws pass the spawn point at a pet's height; a longer one
+// carries further.
+constexpr float kTipDegrees = 13;
+constexpr float kMass = 0.9f;
+constexpr float kGravityScale = 0.55f;
+constexpr float kDrag = 0.25f;
+/// In the ring's own units.
+constexpr float kReach = 0.33f;
+constexpr float kThickness = 0.06f;
+constexpr float kBounciness = 0.4f;
+
+/// The drawn ring's width in world units.
+constexpr float kHeldWidth = 0.24f, kThrownWidth = 0.75f;
+constexpr float kRiseSeconds = 0.3f, kOpenSeconds = 0.25f;
+constexpr float kRiseUnits = 0.35f;
+constexpr float kRockDegrees = 14, kRockRate = 2.2f;
+constexpr float kSpinDegreesPerSecond = 720;
+/// From upright to nearly flat.
+constexpr float kFlightLeanDegrees = 55;
+
+/// Draws the ring at a size that changes smoothly, although the throw trebles its object's scale at once. It
+/// rises into the hand and rocks there; thrown, it leans over and spins.
+class RingLook : public Component {
+ public:
+  Ref<BoxThrowing> ring;
+  /// Turned on only once it is clear of the hand, where the next ring appears.
+  Ref<Collider> rim;
+
+  void LateUpdate() override {
+    (ring->canInteracted ? heldSeconds : flownSeconds) += Time::DeltaTime();
+    const float risen = glm::smoothstep(0.f, kRiseSeconds, heldSeconds + flownSeconds);
+    const float opened = glm::smoothstep(0.f, kOpenSeconds, flownSeconds);
+    const Vec3 ringScale = ring->Object().localScale;
+    GameObject& model = Object();
+    model.localScale = glm::mix(kHeldWidth, kThrownWidth, opened) / ringScale;
+    model.localPosition.y = (risen - 1) * kRiseUnits / ringScale.y;
+    model.localRotation =
+        Euler(kFlightLeanDegrees * opened, kRockDegrees * std::sin(kRockRate * heldSeconds), 0) *
+        Euler(0, 0, kSpinDegreesPerSecond * flownSeconds);
+    rim->SetEnabled(flownSeconds > 0);
+  }
+
+ private:
+  float heldSeconds = 0, flownSeconds = 0;
+};
+
+void BuildRing(GameObject& object, AudioSource& throwSource) {
+  object.localPosition = kRingInHand;
+  object.localRotation = Euler(kTipDegrees, 0, 0);
+  Rigidbody& body = object.Add<Rigidbody>();
+  body.mass = kMass;
+  body.gravityScale = kGravityScale;
+  body.drag = kDrag;
+  body.isKinematic = body.freezeRotation = true;
+
+  SphereCollider& trigger = object.Add<SphereCollider>();
+  trigger.radius = kReach;
+  trigger.isTrigger = true;
+  SphereCollider& rim = object.Add<SphereCollider>();
+  rim.radius = kThickness;
+  rim.bounciness = kBounciness;
+  rim.SetEnabled(false);
+
+  GameObject& model = object.AddChild("Model");
+  model.localScale = Vec3(0);
+  art::AddItemModel(model, "Ring");
+  art::AddEffect(model, art::Effect::RingSparkle);
+  GameObject& label = object.AddChild("BoxCount");
+  label.SetActive(false);
+
+  BoxThrowing& ring = object.Add<BoxThrowing>();
+  ring.parent = model;
+  ring.cardboardBoxCollider = trigger;
+  ring.collideVFX = art::EffectTemplate(art::Effect::RingHit);
+  ring.boxCount = label.Add<Text>();
+  ring.boxThrowSource = throwSource;
+  ring.boxThrowSound = art::Sound(art::Sfx::Throw);
+
+  RingLook& look = model.Add<RingLook>();
+  look.ring = ring;
+  look.rim = rim;
+}
+
+}  // namespace
+
+Template RingTemplate(AudioSource& throwSource) {
+  return {"Ring", [source = Ref(throwSource)](GameObject& object) { BuildRing(object, source); }};
+}
+
+}  // namespace wyldra::scenes
