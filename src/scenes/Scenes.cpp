@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/battle/BattleScene.h"
+#include "scenes/catching/CatchScene.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/play/PlayScene.h"
 #include "scenes/racing/RacingScene.h"
@@ -16,6 +17,7 @@ void RegisterScenes(Runtime&) {
   Scenes::Register("SignInScene", BuildSignInScene);
   Scenes::Register(kLoadingScene, BuildLoadingScene);
   Scenes::Register(kMainScene, BuildMainScene);
+  Scenes::Register(kCatchScene, BuildCatchScene);
   Scenes::Register(kBattleScene, BuildBattleScene);
   Scenes::Register(kPlayScene, BuildPlayScene);
   Scenes::Register(kTrapScene, BuildPlaceTrapScene);

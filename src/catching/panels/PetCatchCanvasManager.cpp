@@ -4,6 +4,7 @@
 #include "catching/panels/ExperienceRewardController.h"
 #include "catching/requests/PetCatchRepository.h"
 #include "catching/requests/PetGenerateRepository.h"
+#include "core/Features.h"
 #include "core/helpers/Motion.h"
 #include "core/helpers/SpriteManager.h"
 #include "core/player/GamePlayerPrefs.h"

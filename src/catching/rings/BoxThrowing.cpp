@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "shop/items/ShopBuySuggestRingPopUp.h"
 
 namespace wyldra {
 namespace {
@@ -80,6 +81,8 @@ void BoxThrowing::Release(const Stroke& stroke) {
   Throw(stroke.Length(), stroke.Direction());
   if (CatchTutorial::IsUnfinished()) toturialCatchingPet->ClosePopupToturialSwipeUp();
   ringCount->SpendRing();
+  const Ref<ShopBuySuggestRingPopUp> offer = ShopBuySuggestRingPopUp::GetInstant();
+  if (offer && ringCount->ringCountNumber == 0) offer->OpenShopBuySuggestRingPopUp();
 
   Object().Detach();
   boxCount->SetEnabled(false);

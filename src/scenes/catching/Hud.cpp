@@ -3,6 +3,7 @@
 #include "catching/encounter/CheckingInsence.h"
 #include "catching/requests/UseRingRepository.h"
 #include "scenes/catching/CatchScene.h"
+#include "scenes/common/Sharing.h"
 #include "scenes/kit/Kit.h"
 
 namespace wyldra::scenes {
@@ -14,7 +15,7 @@ namespace {
 void BuildIncenseTimer(GameObject& hud, CheckingInsence& incense) {
   GameObject& badge = Pill(hud, At(Alignment::Top, {280, 70}, {0, 152})).Object();
   badge.name = "Incense";
-  Portrait(badge, At(Alignment::Left, Vec2(104), {-24, 6})).sprite = art::ItemSprite("Incense");
+  kit::Portrait(badge, At(Alignment::Left, Vec2(104), {-24, 6})).sprite = art::ItemSprite("Incense");
   incense.imgIncense = badge;
   incense.durationText = Label(badge, Fill(80, 0, 20, 0), kLight);
 }
@@ -29,6 +30,7 @@ void BuildCatchHud(const CatchScene& scene) {
   SideButton(scene.hud, "SwitchModeCamera", "camera", "Camera",
              At(Alignment::TopRight, kSideButtonSize, {0, kMargin}))
       .onClick.Add(scene.catcher.switchModeCamController, &SwitchModeCamController::SwitchModeCamera);
+  BuildShareButton(scene);
   BuildIncenseTimer(scene.hud, scene.gameManager.Get<CheckingInsence>());
 
   scene.rings.ringCount = Counter(scene.hud, "ring", At(Alignment::BottomRight, {230, 90}, {kMargin, 60}));

@@ -5,6 +5,7 @@
 #include "platform/ui/Layout.h"
 #include "scenes/catching/CatchScene.h"
 #include "scenes/common/CongratulationPopup.h"
+#include "scenes/common/Sharing.h"
 #include "scenes/common/Sound.h"
 #include "scenes/common/Templates.h"
 #include "scenes/kit/Kit.h"
@@ -66,20 +67,6 @@ void BuildPetOut(GameObject& canvas, PetCatchCanvasManager& panels) {
   popup.Action("ClosePetOutPopup", "OK").onClick.Add(panels, &PetCatchCanvasManager::ClosePetOutPopup);
 }
 
-void BuildShareNotice(GameObject& canvas, PetCatchCanvasManager& panels) {
-  GameObject& notice = Lifted(Card(canvas, BottomBand(190, kMargin, kMargin)), Layer::TopPopup);
-  notice.name = "notificationShare";
-  notice.SetActive(false);
-  panels.notificationShare = notice;
-  Caption(notice, "A legendary pet! Show your friends.", Fill(36, 16, 500, 24), kBody.Sized(38).Left());
-  Button& share = TextButton(notice, "DoShared", "Share", Tone::Blue,
-                             At(Alignment::Right, {320, kTouch}, {164, 4}), "share");
-  Button& close = IconButton(notice, "CloseNitificationShare", "close", Tone::Red,
-                             At(Alignment::Right, Vec2(kTouch), {28, 4}));
-  for (Button* button : {&share, &close})
-    button->onClick.Add(panels, &PetCatchCanvasManager::CloseNitificationShare);
-}
-
 void BuildTrackingOffer(const CatchScene& scene) {
   const Popup popup =
       MakePopup(scene.canvas, "ARchangeBackgroundPopUp", "Notice", Layer::TopPopup, Tone::Blue);
@@ -102,7 +89,9 @@ void BuildCatchPopups(const CatchScene& scene) {
   BuildCongratulation(scene.canvas, scene.panels);
   BuildReward(scene.canvas, scene.panels);
   BuildPetOut(scene.canvas, scene.panels);
-  BuildShareNotice(scene.canvas, scene.panels);
+  const auto shareNotice = BuildShareNotice(scene, "CloseNitificationShare");
+  scene.panels.notificationShare = shareNotice.object;
+  shareNotice.close.onClick.Add(scene.panels, &PetCatchCanvasManager::CloseNitificationShare);
   BuildTrackingOffer(scene);
 }
 
