@@ -16,7 +16,7 @@ class PetAnimation : public Component {
   void AttackAnimation() { Play("Attack", WrapMode::Loop); }
   void DieAnimation() { Play("Die", WrapMode::Once); }
 
-  void Awake() override { anim = Object().Get<Animation>(); }
+  void Awake() override { anim = Object().GetInChildren<Animation>(); }
   void Start() override { IdleAnimation(); }
 
  private:

@@ -9,6 +9,7 @@
 #include "core/records/Vocabulary.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/battle/Stance.h"
 #include "scenes/common/Sound.h"
 #include "scenes/common/Templates.h"
 #include "scenes/kit/Kit.h"
@@ -53,7 +54,12 @@ SphereCollider& AddContact(GameObject& object, const char* tag, float radius) {
   return sphere;
 }
 
-void EquipFighter(GameObject& pet, const art::DressedPet& look, art::PetSize) {
+/// `look` goes on a child, so that the model can turn without its collider and health bar.
+void EquipFighter(GameObject& pet, const Template& look) {
+  pet.tag = field::kPetTag;
+  GameObject& model = pet.AddChild("Model");
+  look.build(model);
+  model.tag.clear();
   AddTriggerBox(pet, kFighterBody).center.y = kFighterBody.y / 2;
   pet.Add<PetAnimation>();
   pet.Add<HitVFX>().hitVFX = art::EffectTemplate(art::Effect::Hit);
@@ -61,11 +67,12 @@ void EquipFighter(GameObject& pet, const art::DressedPet& look, art::PetSize) {
 
   PetSpeedBattleController& user = pet.Add<PetSpeedBattleController>();
   AIPetSpeedBattleController& computer = pet.Add<AIPetSpeedBattleController>();
+  model.Add<Stance>().fighter = user;
   user.skillPrefabs = ShotTemplates();
   user.powerSkillPrefabs = PowerShotTemplates(kNoRotation);
   user.userHit = computer.aiHitAudio = AddSound(pet, art::Sfx::Hit);
   for (PetSpeedBattleController* fighter : std::array<PetSpeedBattleController*, 2>{&user, &computer}) {
-    fighter->onPetSet.Add([body = look.body](const PetUsers& record) {
+    fighter->onPetSet.Add([body = model.Get<SkinnedMeshRenderer>()](const PetUsers& record) {
       WearElementTexture(*body, art::PetElementTextures(), record.element);
     });
     fighter->onFall.Add([&pet] { Instantiate(art::EffectTemplate(art::Effect::Faint), pet.Position()); });
@@ -74,7 +81,12 @@ void EquipFighter(GameObject& pet, const art::DressedPet& look, art::PetSize) {
 
 }  // namespace
 
-std::vector<Template> FighterTemplates() { return PetTemplates(EquipFighter); }
+std::vector<Template> FighterTemplates() {
+  std::vector<Template> templates = PetTemplates([](auto&&...) {});
+  for (Template& recipe : templates)
+    recipe.build = [look = recipe](GameObject& pet) { EquipFighter(pet, look); };
+  return templates;
+}
 
 std::vector<Template> ShotTemplates() {
   std::vector<Template> templates;

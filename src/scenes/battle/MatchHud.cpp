@@ -52,17 +52,16 @@ Text& SkillCounter(GameObject& group, const char* icon, float size) {
 }
 
 void BuildSkillCounters(BattlingUIControl& display) {
-  constexpr float kOwn = 124, kOpposing = 76;
+  constexpr float kOwn = 124, kOpposing = 76, kArrow = 64;
   GameObject& screen = display.Object();
-  display.groupSkillUser =
-      Column(screen, At(Alignment::BottomRight, {kOwn, 2 * kOwn + 56}, {kMargin, 200}), 56);
-  display.powerAmount = SkillCounter(display.groupSkillUser, "bolt", kOwn);
-  display.shieldAmount = SkillCounter(display.groupSkillUser, "shield", kOwn);
-  // A reminder of the swipe that each one takes.
-  Icon(*display.powerAmount->Object().Parent(), "arrow", At(Alignment::Top, {52, 52}, {0, -52}))
-      .Object()
-      .localRotation = Euler(0, 0, 180);
-  Icon(*display.shieldAmount->Object().Parent(), "arrow", At(Alignment::Bottom, {52, 52}, {0, -44}));
+  // The arrow before each of the player's own is the swipe that it takes.
+  GameObject& own = Row(screen, At(Alignment::BottomLeft, {500, kOwn}, {190, kMargin + 6}), 8);
+  display.groupSkillUser = own;
+  Icon(own, "arrow", Square(kArrow)).Object().localRotation = Euler(0, 0, 180);
+  display.powerAmount = SkillCounter(own, "bolt", kOwn);
+  Group(own, "Space", Square(kMargin));
+  Icon(own, "arrow", Square(kArrow));
+  display.shieldAmount = SkillCounter(own, "shield", kOwn);
 
   display.groupSkillAI =
       Row(screen, At(Alignment::TopRight, {kCardSize.x, kOpposing}, {kMargin, kTeamTop + kTeamIcon + 12}),
@@ -72,7 +71,8 @@ void BuildSkillCounters(BattlingUIControl& display) {
 }
 
 void BuildHints(TutorialBattle& tutorial, GameObject& screen) {
-  const Box box = At(Alignment::Center, {860, 130}, {0, -30});
+  // Above the opponent, so that the shots stay in view.
+  const Box box = At(Alignment::Center, {860, 130}, {0, 440});
   tutorial.tutAvoid =
       ShowGesture(screen, "TutAvoid", "Swipe left or right to dodge", Gesture::SwipeSideways, box);
   tutorial.tutAttack = ShowGesture(screen, "TutAttack", "Tap to attack", Gesture::Tap, box);

@@ -1,3 +1,4 @@
+#include "art/effects/Effects.h"
 #include "battle/panels/StartingBattleControl.h"
 #include "collection/TutorialPetLevelUp.h"
 #include "scenes/battle/Arena.h"
@@ -62,13 +63,19 @@ struct ResultPlan {
   Ref<GameObject>&popup, &timeUpText, &exitButton;
 };
 
-/// Runs when its object is shown.
+/// Tells when its object is shown.
 class OnShown : public Component {
  public:
   Event<> shown;
 
   void OnEnable() override { shown.Raise(); }
 };
+
+void LetOffFireworks() {
+  // So that they burst above the popup.
+  constexpr Vec3 kPlaces[] = {{-1.6f, 3.4f, 13}, {1.6f, 3.4f, 13}};
+  for (const Vec3 place : kPlaces) Instantiate(art::EffectTemplate(art::Effect::Fireworks), place);
+}
 
 void BuildResultPopup(const Arena& arena, TutorialPetLevelUp& levelUp, const ResultPlan& plan) {
   BattleSceneManager& panels = arena.panels;
@@ -105,6 +112,7 @@ void BuildMatchPopups(const Arena& arena) {
                    {"PopupVictory", "VICTORY!", "Your team won the battle!", "trophy", "ClosePopupVictory",
                     Tone::Orange, &BattleSceneManager::ClosePopupVictory, panels.popupVictory,
                     panels.textTimeUpWon, panels.buttonExitWin});
+  panels.popupVictory->Get<OnShown>()->shown.Add(LetOffFireworks);
   BuildResultPopup(arena, levelUp,
                    {"PopupDefeated", "DEFEAT", "Train your pets and try again!", "flag", "ClosePopupDefeat",
                     Tone::Blue, &BattleSceneManager::ClosePopupDefeat, panels.popupDefeated,

@@ -11,7 +11,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kScreen{1080, 1920};
-constexpr float kCardHeight = 560;
+constexpr float kCardHeight = 550;
 // Between the match's display and the sheets.
 constexpr int kBackgroundSteps = -5, kPanelSteps = -3;
 
@@ -81,15 +81,14 @@ void BuildTournamentPanel(const Arena& arena) {
   arena.panels.tournamentText =
       Ribbon(page, "Tournaments", At(Alignment::Top, {640, 144}, {0, 24})).Object().Parent();
 
-  GameObject& column = Column(page, Fill(48, 200, 48, kMargin), 44);
-  column.Get<Layout>()->alignment = Alignment::Center;
+  GameObject& column = Column(page, Fill(48, 200, 48, kMargin), 28);
+  column.Get<Layout>()->alignment = Alignment::Bottom;
   Button& power = TournamentCard(arena, column, kPowerLook, "Fight with power shots and shields",
                                  "Bear_Epic_Earth", "Dragon_Legendary_Wood");
   TournamentCard(arena, column, kSpeedLook, "Just quick feet and quick shots", "Cat_Rare_Metal",
                  "Fox_Epic_Fire");
   BuildElementChart(column);
-  arena.tutorial.tutChooseBattleType =
-      PointAt(power.Object(), "TutChooseBattleType", "Choose a tournament", Side::Below);
+  arena.tutorial.tutChooseBattleType = PointAt(power.Object(), "TutChooseBattleType", "Choose a tournament");
 }
 
 }  // namespace wyldra::scenes

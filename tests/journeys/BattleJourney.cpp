@@ -1,0 +1,227 @@
+#include "battle/field/AIPetSpeedBattleController.h"
+#include "battle/hud/BattlingUIControl.h"
+#include "battle/hud/IconPetControl.h"
+#include "battle/match/AIBattleController.h"
+#include "battle/match/BattleController.h"
+#include "battle/requests/CreateBattleRepository.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/GlobalControl.h"
+#include "core/requests/SystemConfig.h"
+#include "core/requests/Until.h"
+#include "platform/text/Culture.h"
+#include "platform/ui/Text.h"
+#include "support/BattleSteps.h"
+#include "support/Journey.h"
+
+namespace wyldra::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr char kCreate[] = "/Battle/CreateBattle";
+constexpr char kReport[] = "/Battle/SaveResultBattle";
+
+class Battle : public Journey {
+ protected:
+  void SetUp() override { ReachTournamentsWithATeam(*this); }
+
+  GamePlayerPrefs& Prefs() { return GamePlayerPrefs::getInstant(); }
+  int Gold() { return player.AskServer("/UserInfor/UserInfor")["data"]["gold"]; }
+
+  /// Expects that the match has sent one report, signed, and returns its URL.
+  std::string TheReport(const std::string& status, const std::string& isOutGame) {
+    const std::string id = std::to_string(player.Find<CreateBattleRepository>().reponse.data.battleInfor.id);
+    const std::vector<HttpRequest> sent = player.Network().Sent("?battleId=" + id + "&");
+    EXPECT_EQ(sent.size(), 1u);
+    const std::string checksum = Until::CreateMD5(id + "|" + status + "|1|" + SystemConfig::SecretKey());
+    EXPECT_THAT(sent.at(0).url,
+                HasSubstr(kReport + ("?battleId=" + id) + "&battleStatus=" + status +
+                          "&isOutGame=" + isOutGame + "&checksum=" + checksum + "&modeBattle="));
+    return sent.at(0).url;
+  }
+
+  void Quit() {
+    player.TapWhenReady("OpenPopupConfirmOutGame");
+    player.TapWhenReady("QuitBattle");
+    player.Wait(1);
+  }
+
+  void ExpectAFreshMatch() {
+    const BattlingUIControl& display = player.Find<BattlingUIControl>();
+    EXPECT_EQ(display.timeBattleText->text, "5:00");
+    for (const Ref<Text>& counter :
+         {display.powerAmount, display.shieldAmount, display.aiPowerCount, display.aiShieldCount})
+      EXPECT_EQ(counter->text, "2");
+    EXPECT_EQ(player.Where("Pet").size(), 1u) << "only the computer's first pet";
+    EXPECT_FALSE(FindByTag("Shield"));
+    EXPECT_EQ(player.Where("SpawnPetToFight").size(), 3u);
+    std::vector<bool> covered;
+    for (const auto& icon : FindAllByType<IconPetControl>()) covered.push_back(icon->imgBlock->IsActive());
+    EXPECT_THAT(covered, testing::ElementsAre(false, false, false, false, true, true));
+    EXPECT_EQ(player.Find<BattleController>().GetSumHealth(), 300);
+    EXPECT_EQ(player.Find<AIBattleController>().GetSumHealth(), 300);
+  }
+};
+
+TEST_F(Battle, TheTutorialLeadsToAWinItsRewardAndARematch) {
+  const int goldBefore = Gold();
+  EXPECT_TRUE(player.Sees("Choose a tournament"));
+  PickTeam(player, Tournament::Power);
+  player.WaitForText("Start the battle!");
+  player.Tap("CreateBattle");
+  WaitForMatch(player);
+  const std::string creation = player.Network().Sent(kCreate).at(0).url;
+  EXPECT_THAT(creation, testing::ContainsRegex("\\?petUserIdList=1%2C%202%2C%203&battleType=PowerBattle&"
+                                               "levelOfDifficult=[1-3]&continuousWinBattle=0$"));
+  ExpectAFreshMatch();
+
+  const std::pair<const char*, std::function<void()>> lessons[] = {
+      {"Tap a pet", [&] { SendPet(player); }},
+      {"to dodge", [&] { Flick(player, Way::Right); }},
+      {"Tap to attack", [&] { Shoot(player); }},
+      {"Swipe up", [&] { Flick(player, Way::Up); }},
+      {"Swipe down", [&] { Flick(player, Way::Down); }}};
+  for (const auto& [hint, act] : lessons) {
+    EXPECT_TRUE(player.Sees(hint)) << hint;
+    EXPECT_EQ(Prefs().GetToturialBattle(), 0);
+    act();
+    player.Wait(0.6f);
+    EXPECT_FALSE(player.Sees(hint)) << hint;
+  }
+  EXPECT_EQ(Prefs().GetToturialBattle(), 1);
+
+  PlayMatch(player);
+  player.WaitForText("VICTORY!");
+  EXPECT_FALSE(player.Sees("Time is up!"));
+  EXPECT_TRUE(player.Sees("Level them up"));
+  OpenReward(player);
+  TheReport("Won", "False");
+  EXPECT_EQ(Prefs().GetContinuousWinBattle(), 1);
+  EXPECT_EQ(GlobalControl::Instance->battleAmountWin, 1);
+  EXPECT_EQ(player.Where("Marker").size(), 1u);
+  EXPECT_THAT(player.Texts(), testing::Contains(std::to_string(Gold() - goldBefore)));
+
+  // By now the token has expired, so the rematch must carry the renewed one.
+  player.Skip(3600);
+  player.Tap("Play again");
+  WaitForMatch(player);
+  const HttpRequest rematch = player.Network().Sent(kCreate).at(1);
+  EXPECT_EQ(rematch.url, creation);
+  EXPECT_THAT(rematch.headers,
+              testing::Contains(testing::Pair("Authorization", EndsWith(Prefs().GetAccessToken()))));
+  ExpectAFreshMatch();
+}
+
+TEST_F(Battle, APlayerOnAStreakWhoNeverMovesLosesToTheHardComputer) {
+  Prefs().SavContinuousWinBattle(3);
+  StartMatch(player, Tournament::Speed);
+  EXPECT_THAT(player.Network().Sent(kCreate).at(0).url,
+              EndsWith("&battleType=SpeedBattle&levelOfDifficult=3&continuousWinBattle=3"));
+  EXPECT_TRUE(FindByName("Leaves"));
+  for (int pet = 0; pet < 3; ++pet) {
+    if (pet > 0) player.WaitForText("Send in your next pet!", 60);
+    SendPet(player);
+  }
+  player.WaitForText("DEFEAT", 60);
+  OpenReward(player);
+  EXPECT_THAT(
+      TheReport("Lost", "False"),
+      testing::ContainsRegex("modeBattle=2&sumHealthPetUser=[0-9](\\.[0-9]+)?&sumHealthPetCompetitor=300$"));
+  EXPECT_EQ(Prefs().GetContinuousWinBattle(), 0);
+  EXPECT_EQ(Prefs().GetContinuousLostBattle(), 1);
+
+  player.Tap("OK");
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+}
+
+TEST_F(Battle, AtTheTimeLimitAFallenPetsHealthStillCounts) {
+  StartMatch(player, Tournament::Speed);
+  player.Wait(30);
+  SendPet(player);
+  const PetSpeedBattleController& fighter = *player.Find<BattleController>().myPettBallte;
+  player.WaitUntil([&] { return fighter.State() == FighterState::Die; }, 200);
+  const float lastHealth = fighter.health;
+  player.WaitForText("4:59", 300);
+  EXPECT_THAT(player.Network().Sent(kReport), testing::IsEmpty());
+  player.WaitForText("Time is up!", 2);
+  EXPECT_TRUE(player.Sees("DEFEAT"));
+  OpenReward(player);
+  EXPECT_THAT(TheReport("Lost", "False"),
+              EndsWith("modeBattle=0&sumHealthPetUser=" + Culture::Real(lastHealth + 200) +
+                       "&sumHealthPetCompetitor=300"));
+}
+
+TEST_F(Battle, QuittingGoesBackToTheTournamentsAndTheNextMatchStartsClean) {
+  StartMatch(player, Tournament::Power);
+  SendPet(player);
+  Flick(player, Way::Up);
+  // The player leaves while the computer's second pet is on its way and a shield has just been raised.
+  player.Find<AIPetSpeedBattleController>().Hit(95, "");
+  player.Wait(3);
+  Flick(player, Way::Down);
+  Quit();
+  EXPECT_FALSE(player.Sees("DEFEAT"));
+  player.Wait(2);
+  EXPECT_FALSE(FindByTag("Pet"));
+  TheReport("Lost", "True");
+
+  StartMatch(player, Tournament::Power);
+  ExpectAFreshMatch();
+  Quit();
+  EXPECT_THAT(TheReport("Lost", "True"), EndsWith("sumHealthPetUser=300&sumHealthPetCompetitor=300"));
+  EXPECT_EQ(Prefs().GetContinuousLostBattle(), 2);
+  EXPECT_EQ(GlobalControl::Instance->battleAmountLost, 2);
+}
+
+TEST_F(Battle, AFailedReportLeavesAWayOutAndIsNotSentAgain) {
+  player.Network().Fail(kReport);
+  StartMatch(player, Tournament::Speed);
+  SendPet(player);
+  player.WaitForText("Network error", 310);
+  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady("Leave");
+  TheReport("Lost", "False");
+
+  StartMatch(player, Tournament::Speed);
+  EXPECT_FALSE(player.CanTap("Leave"));
+  Quit();
+  player.TapWhenReady("ClosePopUp");
+  Quit();
+  EXPECT_TRUE(player.CanTap("SelectTournament"));
+  TheReport("Lost", "True");
+  EXPECT_EQ(Prefs().GetContinuousLostBattle(), 0);
+}
+
+TEST_F(Battle, AReplyThatCannotBePlayedStartsNoMatch) {
+  const std::string fox = R"({"classPets": "Fox", "rarity": "Rare", "element": "Fire"})";
+  const std::string unicorn = R"({"classPets": "Unicorn", "rarity": "Rare", "element": "Fire"})";
+  const std::string two = fox + "," + fox, three = two + "," + fox;
+  const auto reply = [&](const std::string& code, const std::string& opponents) {
+    return R"({"code": ")" + code + R"(", "data": {"petUserList": [)" + three +
+           R"(], "petCompetitorList": [)" + opponents + "]}}";
+  };
+
+  PickTeam(player, Tournament::Power);
+  for (const std::string& body :
+       {reply("ERROR", three), reply("OK", two), reply("OK", two + "," + unicorn), std::string("<html>")}) {
+    player.Network().Answer(kCreate, body, 1);
+    player.TapWhenReady("CreateBattle");
+    player.Wait(4);
+    EXPECT_TRUE(player.Sees("Server error")) << body;
+    EXPECT_FALSE(FindByTag("Pet")) << body;
+    player.Tap("ClosePopUp");
+  }
+
+  player.Network().Hold(kCreate);
+  player.TapWhenReady("CreateBattle");
+  player.Tap("CreateBattle");
+  player.Network().Restore();
+  WaitForMatch(player);
+  EXPECT_EQ(player.Network().Sent(kCreate).size(), 5u) << "the second press sends nothing";
+  ExpectAFreshMatch();
+}
+
+}  // namespace
+}  // namespace wyldra::test
