@@ -82,7 +82,7 @@ void StartMatch(TestPlayer& player, Tournament tournament) {
 
 void SendPet(TestPlayer& player) {
   if (!player.CanTap("SpawnPetToFight")) player.Tap("SwapPetButton");
-  player.Tap("SpawnPetToFight", player.Find<BattleController>().userPetUsed());
+  player.Tap("SpawnPetToFight");
   player.Wait(0.2f);
 }
 
