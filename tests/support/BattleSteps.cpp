@@ -8,6 +8,7 @@
 #include "core/SceneNames.h"
 #include "platform/ui/Text.h"
 #include "support/HubSteps.h"
+#include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -108,6 +109,8 @@ void PlayMatch(TestPlayer& player) {
 }
 
 void OpenReward(TestPlayer& player) {
+  player.WaitUntil([&] { return player.CanTap("Continue") || IsAdvertShowing(); });
+  SkipAdvert(player);
   player.TapWhenReady("Continue");
   player.TapWhenReady("OpenItemRewardPanel");
   player.Wait(0.5f);

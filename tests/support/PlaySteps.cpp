@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "play/PlayNames.h"
 #include "play/pet/PetEatController.h"
+#include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -42,6 +43,7 @@ void PickToy(TestPlayer& player, std::string_view name) { Pick(player, PlayObjec
 
 void ThrowItem(TestPlayer& player, Vec2 pixels, float seconds) {
   player.Swipe(kHand, kHand + pixels, seconds);
+  SkipAdvert(player);
 }
 
 void FeedPet(TestPlayer& player, std::string_view food) {

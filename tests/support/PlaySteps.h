@@ -15,7 +15,7 @@ void WaitForPetToComeBack(TestPlayer& player, float timeout = TestPlayer::kUsual
 /// Opens the picker and puts the item of that name in hand.
 void PickFood(TestPlayer& player, std::string_view name);
 void PickToy(TestPlayer& player, std::string_view name);
-/// Swipes up from the hand.
+/// Swipes up from the hand, and skips the advert that follows every fifth throw.
 void ThrowItem(TestPlayer& player, Vec2 pixels = {0, 450}, float seconds = 0.25f);
 /// Picks and throws the food, and waits until it is eaten and the pet is back.
 void FeedPet(TestPlayer& player, std::string_view food);

@@ -11,6 +11,7 @@
 #include "core/player/PetStorageRepository.h"
 #include "scenes/battle/Arena.h"
 #include "scenes/battle/Fighters.h"
+#include "scenes/common/Adverts.h"
 #include "scenes/common/Sound.h"
 #include "scenes/common/Stage.h"
 
@@ -92,6 +93,7 @@ void BuildSounds(const Arena& arena) {
 
 void BuildBattleScene() {
   const Arena arena = AddManagers(BuildPlayerScene());
+  AddRewardedAdverts(arena);
   BuildField(arena);
   BuildSounds(arena);
   BuildMatchHud(arena);

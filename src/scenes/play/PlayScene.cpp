@@ -13,6 +13,7 @@
 #include "play/spawn/OpenShopItem.h"
 #include "play/spawn/PetSavedData.h"
 #include "play/spawn/SpawnPetStart.h"
+#include "scenes/common/Adverts.h"
 #include "scenes/common/PetStoragePanel.h"
 #include "scenes/common/RewardPopups.h"
 #include "scenes/common/Sharing.h"
@@ -100,6 +101,7 @@ void LeadToShop(Button& button) {
 void BuildPlayScene() {
   const PlayScene scene = BuildFrame();
   AddHolders(scene);
+  AddRewardedAdverts(scene);
   BuildViews(scene);
   BuildPetPanel(scene);
   BuildPetSwitch(scene);
