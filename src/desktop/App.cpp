@@ -2,6 +2,7 @@
 
 #include "desktop/services/DataServices.h"
 #include "desktop/services/LocalShareSheet.h"
+#include "desktop/services/ModuleWebEngine.h"
 #include "desktop/services/StoredNotifications.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/Graphics.h"
@@ -30,6 +31,7 @@ void ProvideServices(Runtime& runtime, const Settings& settings, const Backends&
   runtime.Share(backends.audio);
   runtime.Share(backends.network);
   runtime.Share(backends.browser);
+  runtime.Provide<WebEngine, ModuleWebEngine>();
   runtime.Get<Graphics>().renderer = backends.renderer;
 }
 

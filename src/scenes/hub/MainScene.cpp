@@ -6,6 +6,7 @@
 #include "scenes/hub/CollectionPanels.h"
 #include "scenes/hub/Hub.h"
 #include "scenes/hub/RewardPanels.h"
+#include "scenes/hub/WebPagePanel.h"
 #include "scenes/hub/shops/Shops.h"
 
 namespace wyldra::scenes {
@@ -114,6 +115,7 @@ void BuildMainScene() {
   BindShareButton(hub, hub.share);
 
   // Account and settings
+  BuildWebPagePanel(hub);
   BuildServerNotices(hub);
   BuildSettingsSheet(hub, BuildProfilePopup(hub));
 }
