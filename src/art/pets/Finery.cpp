@@ -31,11 +31,12 @@ Vec3 AroundNeck(const Sculpture& sculpture, float turn) {
          sculpture.Field().Sample(figure.neck + out * radius).distance < 0) {
     radius += kStep;
   }
-  return figure.neck + out * radius - kUp * 0.03f;
+  // On a broad back that point is still under the skin.
+  return sculpture.Field().Snap(figure.neck + out * radius - kUp * 0.03f).position;
 }
 
 Shape NeckBand(const Sculpture& sculpture, float thickness) {
-  constexpr int kKnots = 10;
+  constexpr int kKnots = 14;
   std::vector<TubeKnot> knots;
   for (int i = 0; i <= kKnots; ++i)
     knots.push_back({AroundNeck(sculpture, 0.5f + 1.0f * i / kKnots), thickness});

@@ -63,7 +63,7 @@ void MeshPainter::Draw(std::span<const MeshDraw> draws, const WorldView& view) {
     if (material.outlineWidth <= 0 || material.Blends()) continue;
 
     // The inside of a swollen copy shows around the silhouette.
-    UseOutlineShader(draw, view);
+    UseOutlineShader(draw, view, eye);
     glEnable(GL_CULL_FACE);
     const bool mirrored = glm::determinant(glm::mat3(draw.transform)) < 0;
     glFrontFace(mirrored ? GL_CW : GL_CCW);
@@ -124,13 +124,14 @@ void MeshPainter::UseSurfaceShader(const MeshDraw& draw, const WorldView& view) 
   }
 }
 
-void MeshPainter::UseOutlineShader(const MeshDraw& draw, const WorldView& view) {
+void MeshPainter::UseOutlineShader(const MeshDraw& draw, const WorldView& view, Vec3 eye) {
   const Material& material = *draw.material;
   const bool tinted = material.outlineTinted;
   Shader& shader = shaders.Use({tinted && material.mainTexture, false});
   SetPlacementAndHaze(shader, draw, view);
   shader.Set("uColor", Channels(material.outlineColor * (tinted ? material.color : Color{}) * draw.tint));
   shader.Set("uHull", Vec4(material.outlineWidth, tinted ? 0 : 1, 0, 0));
+  shader.Set("uHullEye", Vec4(eye, 1));
   shader.Set("uKeep", Vec4(1));
   shader.Set("uAdd", Vec4(0));
 }

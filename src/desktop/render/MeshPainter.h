@@ -25,7 +25,7 @@ class MeshPainter {
 
   const std::vector<PosedVertex>& BindGeometry(const MeshDraw& draw);
   void UseSurfaceShader(const MeshDraw& draw, const WorldView& view);
-  void UseOutlineShader(const MeshDraw& draw, const WorldView& view);
+  void UseOutlineShader(const MeshDraw& draw, const WorldView& view, Vec3 eye);
   void DrawTriangles(const std::vector<uint32_t>& indices);
 
   TextureStore& textures;

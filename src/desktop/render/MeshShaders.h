@@ -12,6 +12,9 @@ layout(location = 4) in vec2 aGlowAndOutline;
 uniform mat4 uToClip;
 uniform vec4 uColor;
 uniform vec4 uHull;  // x: how far to swell the mesh; y: 1 to leave the vertex colours out.
+uniform vec4 uHullEye;  // In the mesh's space.
+// In outline widths. Where two parts touch, a hull that did not stand back would break through in specks.
+const float kHullSetback = 2.2;
 out vec4 vColor;
 out vec2 vUv;
 #ifdef TOON
@@ -24,7 +27,11 @@ out vec4 vLight;       // Ramps through 0 to 1 for the lit tone, the rim and the
 const float kTerminator = 0.12;
 #endif
 void main() {
-  vec3 position = aPosition + aNormal * (uHull.x * aGlowAndOutline.y);
+  vec3 position = aPosition;
+#ifndef TOON
+  float swell = uHull.x * aGlowAndOutline.y;
+  if (swell > 0.0) position += (aNormal + normalize(aPosition - uHullEye.xyz) * kHullSetback) * swell;
+#endif
   gl_Position = uToClip * vec4(position, 1.0);
   vColor = uColor * mix(aColor, vec4(1.0), uHull.y);
   vUv = aUv;

@@ -53,7 +53,7 @@ void AddRoundEars(Figure& figure, Vec3 centre, float radius, Tone inside) {
 }
 
 void AddNose(Figure& figure, Vec3 centre, float width, Paint paint) {
-  figure.beads.push_back({kHead, paint.WithOutline(0.3f), centre, width * Vec3(1, 0.72f, 0.7f)});
+  figure.beads.push_back({kHead, paint.WithOutline(0), centre, width * Vec3(1, 0.72f, 0.7f)});
   figure.beads.push_back({kHead, Paint(0xd9cfe6).Glowing(), centre + width * Vec3(0, 0.38f, 0.5f),
                           width * Vec3(0.4f, 0.16f, 0.16f)});
 }
