@@ -1,5 +1,6 @@
 #include "scenes/hub/WebPagePanel.h"
 
+#include "collection/showcase/CanvasMainController.h"
 #include "startup/SampleWebView.h"
 
 namespace wyldra::scenes {
@@ -28,12 +29,14 @@ void BuildWebPagePanel(Hub& hub) {
   page.status = Label(band, Fill(2 * kTouch + 3 * kGap, 4, kTouch + 2 * kGap, 4), kLight);
   panel.SetActive(false);
 
-  hub.help->onClick.Add(panel, [&panel] { panel.SetActive(true); });
+  CanvasMainController& controller = *hub.canvas.Get<CanvasMainController>();
+  controller.webview = panel;
+  hub.help->onClick.Add(controller, &CanvasMainController::OpenWebviewPopup);
   hub.help->onClick.Add(page, &SampleWebView::OpenWebViewButton);
   back.onClick.Add(page, &SampleWebView::Back);
   next.onClick.Add(page, &SampleWebView::Next);
   close.onClick.Add(page, &SampleWebView::CloseWebViewButton);
-  close.onClick.Add(panel, [&panel] { panel.SetActive(false); });
+  close.onClick.Add(controller, &CanvasMainController::CloseWebView);
 }
 
 }  // namespace wyldra::scenes

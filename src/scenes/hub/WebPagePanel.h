@@ -4,7 +4,7 @@
 
 namespace wyldra::scenes {
 
-/// The how-to-play page, behind the help button.
+/// The how-to-play page, behind the help button. The showcase must be built first.
 void BuildWebPagePanel(Hub& hub);
 
 }  // namespace wyldra::scenes
