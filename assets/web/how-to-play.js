@@ -12,7 +12,6 @@ const TOPICS = {
   controls: { tone: "blue", pet: 4 },
 };
 const SHEET = { columns: 4, rows: 3 };
-// The game answers a load with a status line of its own, which the page then replaces with its title.
 const FIRST_TITLE_DELAY_MS = 600;
 
 // A topic is its title, then its steps; those of `controls` are pairs of a key and what it does.
@@ -291,11 +290,16 @@ function show() {
   scrollTo(0, 0);
 }
 
-const sendTitle = () => window.sendToGame?.(document.title);
+const send = window.sendToGame ?? (() => {});
+const sendTitle = () => send(document.title);
+// After a load the game has the page send its user agent. The title then takes that line's place.
+window.sendToGame = (text) => {
+  send(text);
+  setTimeout(sendTitle, FIRST_TITLE_DELAY_MS);
+};
 
 document.documentElement.lang = language;
 show();
-addEventListener("load", () => setTimeout(sendTitle, FIRST_TITLE_DELAY_MS));
 addEventListener("hashchange", () => {
   show();
   sendTitle();

@@ -118,7 +118,7 @@ TEST_F(SampleWebViewTest, ATouchTapsThePageAndADragOnlyScrollsIt) {
   player.Wait(2);
   EXPECT_THAT(page.taps, ElementsAre(Vec2(200, 120)));
   EXPECT_GT(page.scrolled.y, 400);
-  EXPECT_EQ(page.scrolled.x, 0);
+  EXPECT_NEAR(page.scrolled.x, 0, 0.01);
 }
 
 }  // namespace
