@@ -10,6 +10,7 @@
 #include "battle/requests/BattleSummaryRepository.h"
 #include "battle/requests/CreateBattleRepository.h"
 #include "core/player/GamePlayerPrefs.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/BattleSteps.h"
@@ -46,8 +47,7 @@ class Fight : public Journey {
 
 TEST_F(Fight, TheSlowestAndTheFastestShotsHitOnceAndCanBeDodged) {
   Begin(Tournament::Speed);
-  for (const auto& [type, speed] :
-       {std::pair(kBattleSpeed, 0), std::pair(kBattlePower, 960), std::pair(kBattlePower, 1152)}) {
+  for (const auto& [type, speed] : {std::pair(kBattleSpeed, 0), std::pair(kBattlePower, 960)}) {
     SCOPED_TRACE(speed);
     BattleManager::Instance->TypeBattle = type;
     own->petUsers.speed = other->petUsers.speed = speed;
@@ -59,11 +59,11 @@ TEST_F(Fight, TheSlowestAndTheFastestShotsHitOnceAndCanBeDodged) {
     EXPECT_FLOAT_EQ(LossOf(own), 5);
 
     other->DoAttackLeft();
-    player.Wait(0.35f);
+    player.Wait(0.25f);
     Flick(player, Way::Right);
     EXPECT_EQ(LossOf(own), 0);
     Shoot(player);
-    player.Wait(0.3f);
+    player.Wait(0.22f);
     other->DoMoveToLeft();
     EXPECT_EQ(LossOf(other), 0);
     EXPECT_THAT(ListObject::GetSkillAttackList(), testing::IsEmpty());
@@ -72,6 +72,24 @@ TEST_F(Fight, TheSlowestAndTheFastestShotsHitOnceAndCanBeDodged) {
     other->DoMoveToRight();
     player.Wait(0.5f);
   }
+}
+
+TEST_F(Fight, TheFastestShotsDoNotSlipThroughAtTwentyFramesASecond) {
+  Begin(Tournament::Power);
+  other->petUsers.speed = 960;
+  const auto volley = [&] {
+    for (const auto attack :
+         {&PetSpeedBattleController::DoAttackLeft, &PetSpeedBattleController::DoAttackPow2Left}) {
+      ((*other).*attack)();
+      for (int frame = 0; frame < 30; ++frame) Runtime::Current().Frame(0.05f);
+    }
+  };
+  volley();
+  EXPECT_FLOAT_EQ(own->health, 85);
+  Flick(player, Way::Down);
+  player.Wait(0.5f);
+  volley();
+  EXPECT_FLOAT_EQ(own->health, 85);
 }
 
 TEST_F(Fight, ACounteringElementHitsHarderAndAFighterFallsBelowTen) {

@@ -21,7 +21,7 @@ const std::map<Place, Setting> kSettings{
     {Place::Stage, {StageLayout, kStageEye, 7, 50}},
     {Place::Meadow, {MeadowLayout, {0, 1.8f, 0}, 8, 60}},
     {Place::Clearing, {ClearingLayout, kClearingEye, 14, 60}},
-    {Place::Arena, {ArenaLayout, kArenaEye, 13.5f, 45}},
+    {Place::Arena, {ArenaLayout, kArenaEye, 17, 46}},
     {Place::Garden, {GardenLayout, kPlayEye, 11, 60}},
     {Place::Beach, {BeachLayout, kPlayEye, 11, 60}},
     {Place::TownSquare, {TownSquareLayout, {0, 1.6f, 0}, 8, 60}},

@@ -17,7 +17,7 @@ enum class Place {
   Meadow,
   /// Traps: a forest clearing, open within 14 units, seen all round. (0, 3, -8); 14; 60.
   Clearing,
-  /// Battles: lanes at x = -1 and 1, fighters at z = 6 and 16. (0, 4, -2); 13.5; 45. Seen from there only.
+  /// Battles: lanes at x = -1 and 1, fighters at z = 6 and 16. (0, 5, -2); 17; 46. Seen from there only.
   Arena,
   /// Play: open within 14 units, seen all round. (0, 2.6, -7), panning from x = -3.5 to 3.5; 11; 60.
   Garden,

@@ -17,14 +17,19 @@
 namespace wyldra::scenes {
 namespace {
 
-// The same for every species, so that none is easier to hit. It is thin because the slowest shot has gone
-// only half a unit when it begins to count, and narrow enough that a power shot misses the other lane.
-constexpr Vec3 kFighterBody{1.2f, 1.8f, 0.3f};
-constexpr Vec3 kShieldPane{1.8f, 2.2f, 0.2f};
+// The same for every species, so that none is easier to hit. It covers its lane, so that a late dodge fails,
+// and is thin, so that the slowest shot has left it when it begins to count.
+constexpr Vec3 kFighterBody{2.2f, 1.8f, 0.3f};
+// Its face is further ahead of the fighter than any shot flies in one physics step.
+constexpr Vec3 kShieldPane{1.8f, 2.2f, 0.6f};
 constexpr float kShotRadius = 0.25f;
 constexpr float kPowerShotRadius = 0.45f;
-// At this mass the slowest shot takes 3.3 s of its 3.6 to cross the field, and a power shot 0.43 s.
-constexpr float kShotMass = 1;
+// The slowest shot crosses the field in 2.2 s, and the fastest and a power shot in a third of a second. Any
+// lighter, and they could arrive within the 0.2 s in which they touch nothing; heavier, and the computer
+// dodges so many that matches run out of time.
+constexpr float kShotMass = 0.65f;
+constexpr float kPowerShotMass = 0.75f;
+constexpr float kShotPictureScale = 1.4f;
 
 constexpr Vec2 kHealthBarPixels{150, 24};
 constexpr float kHealthBarWidth = 1.3f;
@@ -36,9 +41,9 @@ BoxCollider& AddTriggerBox(GameObject& object, Vec3 size) {
   return box;
 }
 
-SkillController& AddProjectile(GameObject& shot) {
+SkillController& AddProjectile(GameObject& shot, float mass) {
   Rigidbody& body = shot.Add<Rigidbody>();
-  body.mass = kShotMass;
+  body.mass = mass;
   body.useGravity = false;
   SkillController& skill = shot.Add<SkillController>();
   skill.bullet = shot.AddChild("Bullet");
@@ -92,8 +97,10 @@ std::vector<Template> ShotTemplates() {
   std::vector<Template> templates;
   for (const std::string_view element : kElementNames) {
     templates.push_back({std::string(element), [element](GameObject& shot) {
-                           SkillController& skill = AddProjectile(shot);
-                           art::AddShot(skill.bullet, element);
+                           SkillController& skill = AddProjectile(shot, kShotMass);
+                           GameObject& picture = skill.bullet->AddChild("Picture");
+                           picture.localScale = Vec3(kShotPictureScale);
+                           art::AddShot(picture, element);
                            skill.sphereCollider =
                                AddContact(skill.bullet->AddChild("Contact"), field::kShotTag, kShotRadius);
                          }});
@@ -105,7 +112,7 @@ std::vector<Template> PowerShotTemplates(Quat facing) {
   std::vector<Template> templates;
   for (const std::string_view element : kElementNames) {
     templates.push_back({field::kPowerPrefix + std::string(element), [element, facing](GameObject& shot) {
-                           SkillController& skill = AddProjectile(shot);
+                           SkillController& skill = AddProjectile(shot, kPowerShotMass);
                            skill.bullet->localRotation = facing;
                            art::AddPowerShot(skill.bullet, element);
                            skill.sphereCollider = AddContact(shot, field::kPowerShotTag, kPowerShotRadius);

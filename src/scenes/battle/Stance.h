@@ -22,7 +22,7 @@ class Stance : public Component {
   }
 
  private:
-  static constexpr float kFightingDegrees = 48;
+  static constexpr float kFightingDegrees = 62;
   static constexpr float kRestingDegrees = 140;
   static constexpr float kRestSeconds = 1;
   static constexpr float kTurnsPerSecond = 14;
