@@ -27,15 +27,6 @@ constexpr double kDay = 24 * kHour;
 
 class RewardsJourney : public Journey {
  protected:
-  /// Both on the server and in the hub's counters.
-  void ExpectWallet(double gold, double diamonds) {
-    const nlohmann::json record = player.AskServer("/UserInfor/UserInfor")["data"];
-    EXPECT_EQ(record["gold"], gold);
-    EXPECT_EQ(record["diamond"], diamonds);
-    EXPECT_EQ(UserInforRepository::Instance->gold.front()->text, Culture::Grouped(gold));
-    EXPECT_EQ(UserInforRepository::Instance->diamond.front()->text, Culture::Grouped(diamonds));
-  }
-
   void ComeBackAfter(double seconds) {
     player.Skip(seconds);
     player.Restart();

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/player/UserInforRepository.h"
+#include "platform/text/Culture.h"
+#include "platform/ui/Text.h"
 #include "support/Sandbox.h"
 
 namespace wyldra::test {
@@ -16,6 +19,15 @@ class Journey : public testing::Test, public Sandbox {
   void TearDown() override {
     EXPECT_EQ(player.Faults(), expectedFaults) << "the log says which callbacks ended early";
     EXPECT_THAT(player.MissingKeys(), testing::IsEmpty());
+  }
+
+  /// Both on the server and in the hub's counters.
+  void ExpectWallet(double gold, double diamonds) {
+    const nlohmann::json record = player.AskServer("/UserInfor/UserInfor")["data"];
+    EXPECT_EQ(record["gold"], gold);
+    EXPECT_EQ(record["diamond"], diamonds);
+    EXPECT_EQ(UserInforRepository::Instance->gold.front()->text, Culture::Grouped(gold));
+    EXPECT_EQ(UserInforRepository::Instance->diamond.front()->text, Culture::Grouped(diamonds));
   }
 
   int expectedFaults = 0;

@@ -8,17 +8,21 @@
 
 namespace wyldra {
 
-void UseRingRepository::UseRing() {
-  if (!isReporting) StartRoutine(GetUseRing());
-}
+void UseRingRepository::UseRing() { StartRoutine(GetUseRing()); }
 
-Routine UseRingRepository::GetUseRing() {
+Task<bool> UseRingRepository::ReportRings() {
+  if (isReporting) co_return false;
   isReporting = true;
   const Query query = Query(urlUseRing).Add("quanlity", ringCount->ringUsed).Add("itemUserId", ringCount->id);
   Log::Info(query.Parameters());
   const RawOutcome outcome = co_await Send(Verb::Post, query);
   isReporting = false;
-  if (outcome.ReportFailure("error", claimStatusPopup)) co_return;
+  co_return !outcome.ReportFailure("error", claimStatusPopup);
+}
+
+Routine UseRingRepository::GetUseRing() {
+  const bool reported = co_await ReportRings();
+  if (!reported) co_return;
   CatchTutorial::Finish();
   Banner::Remove();
   Scenes::Load(kLoadingScene);

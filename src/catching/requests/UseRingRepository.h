@@ -16,6 +16,8 @@ class UseRingRepository : public RepositoryBase {
 
   /// Does nothing while a report is under way, since a second one would take the rings again.
   void UseRing();
+  /// The report alone, for another way out. Tells whether it arrived.
+  Task<bool> ReportRings();
 
  private:
   Routine GetUseRing();

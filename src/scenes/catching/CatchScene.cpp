@@ -55,6 +55,7 @@ void BuildCatchScene() {
   BuildCatchHud(scene);
   BuildCatchHints(scene);
   BuildCatchPopups(scene);
+  BuildRingShop(scene);
 }
 
 }  // namespace wyldra::scenes

@@ -24,6 +24,8 @@ void BuildCatchHud(const CatchScene& scene);
 /// The tutorial, the banners and the notices.
 void BuildCatchHints(const CatchScene& scene);
 void BuildCatchPopups(const CatchScene& scene);
+/// The banner, the rewarded adverts and the out-of-rings offer.
+void BuildRingShop(const CatchScene& scene);
 
 /// Where a ring is held, from the player's eye.
 inline constexpr Vec3 kRingInHand{0, -0.78f, 1.2f};

@@ -12,4 +12,8 @@ PriceTag MakePriceTag(GameObject& parent, const Box& box, const TextStyle& style
   return pieces;
 }
 
+PriceTag PricePill(GameObject& face) {
+  return MakePriceTag(Pill(face, At(Alignment::Right, {260, 84})).Object(), Sized(230, 70), kLight.Sized(50));
+}
+
 }  // namespace wyldra::kit

@@ -11,5 +11,7 @@ struct PriceTag {
   Text& price;
 };
 PriceTag MakePriceTag(GameObject& parent, const Box& box, const TextStyle& style);
+/// One on a dark pill, at the right end of a buy button's face.
+PriceTag PricePill(GameObject& face);
 
 }  // namespace wyldra::kit

@@ -1,5 +1,6 @@
 #include "shop/items/BuyItemRepository.h"
 
+#include "catching/requests/UseRingRepository.h"
 #include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
 #include "core/analytics/AnalyticsReporter.h"
@@ -49,6 +50,10 @@ Routine BuyItemRepository::BuyItem() {
     co_return;
   }
   if (inCatchScene) {
+    // Unreported, the rings thrown would all be back after the trip.
+    const Ref<UseRingRepository> rings = FindByType<UseRingRepository>();
+    const bool reported = co_await rings->ReportRings();
+    if (!reported) co_return;
     GlobalControl::Instance->isAmountCoin = true;
     Scenes::Load(kLoadingScene);
   }

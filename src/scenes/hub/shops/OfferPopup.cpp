@@ -54,8 +54,7 @@ void BuildBuyButton(Offer& offer, GameObject& body) {
   offer.buttonBuy = PlainButton(ButtonRow(body), "BuyItemButton", Tone::Green, Sized(620, kButtonBox.size.y));
   GameObject& face = Group(offer.buttonBuy->Object(), "Face", Fill(24, 0, 24, 12));
   Caption(face, "Buy", Fill(0, 0, 270, 0), kOutlined.Sized(52));
-  const PriceTag tag =
-      MakePriceTag(Pill(face, At(Alignment::Right, {260, 84})).Object(), Sized(230, 70), kLight.Sized(50));
+  const PriceTag tag = PricePill(face);
   offer.iconGold = tag.gold;
   offer.iconGem = tag.diamond;
   offer.itemPriceBuy = tag.price;
