@@ -13,8 +13,10 @@ uniform mat4 uToClip;
 uniform vec4 uColor;
 uniform vec4 uHull;  // x: how far to swell the mesh; y: 1 to leave the vertex colours out.
 uniform vec4 uHullEye;  // In the mesh's space.
-// In outline widths. Where two parts touch, a hull that did not stand back would break through in specks.
-const float kHullSetback = 2.2;
+// Where two parts touch, a hull's rim alone would break through, in specks. So the rim stands back by this many
+// outline widths, and what lies behind it by less: an outline then shows from its inner edge outwards.
+const float kRimSetback = 6.0;
+const float kSetbackFalloff = 1.2;
 out vec4 vColor;
 out vec2 vUv;
 #ifdef TOON
@@ -30,7 +32,11 @@ void main() {
   vec3 position = aPosition;
 #ifndef TOON
   float swell = uHull.x * aGlowAndOutline.y;
-  if (swell > 0.0) position += (aNormal + normalize(aPosition - uHullEye.xyz) * kHullSetback) * swell;
+  if (swell > 0.0) {
+    vec3 away = normalize(aPosition - uHullEye.xyz);
+    float setback = kRimSetback * clamp(1.0 - kSetbackFalloff * dot(aNormal, away), 0.0, 1.0);
+    position += (aNormal + away * setback) * swell;
+  }
 #endif
   gl_Position = uToClip * vec4(position, 1.0);
   vColor = uColor * mix(aColor, vec4(1.0), uHull.y);
