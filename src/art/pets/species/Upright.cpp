@@ -94,11 +94,12 @@ Figure Penguin() {
         0.04f,
         0.016f}});
   Add(penguin.fins, {{kHead,
-                      kBillYellow,
+                      Paint(kBillYellow).WithOutline(0),
                       {0, 0.985f, 0.46f},
                       {{-0.14f, 0.975f, 0.4f}, {0, 0.965f, 0.68f}, {0.14f, 0.975f, 0.4f}},
                       0.11f}});
-  Add(penguin.beads, {{kSnout, kBillOrange, {0, 0.94f, 0.45f}, {0.07f, 0.035f, 0.09f}}});
+  Add(penguin.beads,
+      {{kSnout, Paint(kBillOrange).WithOutline(0), {0, 0.94f, 0.45f}, {0.07f, 0.035f, 0.09f}}});
   AddWebbedFeet(penguin, kBillOrange);
   penguin.face = {.eye = {0.195f, 1.1f}, .eyeRadii = {0.095f, 0.118f}, .mouth = Figure::Mouth::Bill};
   penguin.crown.y = 1.46f;
