@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <thread>
 
+#include "bench/Memory.h"
 #include "bench/SceneBenchmark.h"
 #include "platform/device/Files.h"
 
@@ -14,13 +14,6 @@ namespace wyldra::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-double ResidentMebibytes(pid_t process) {
-  double total = 0;
-  double residentPages = 0;
-  std::ifstream("/proc/" + std::to_string(process) + "/statm") >> total >> residentPages;
-  return residentPages * getpagesize() / (1 << 20);
-}
 
 /// From starting the real program on a new data folder until it logs that its first frame has been shown.
 void FirstFrame(benchmark::State& state) {
