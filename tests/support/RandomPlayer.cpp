@@ -27,6 +27,9 @@ const std::vector<std::string> kWaysOut{"GoToLoadingScene", "UseRing", "BackToMa
                                         "QuitBattle"};
 const std::vector<std::string> kWaysBack{"Close", "close", "Cancell", "OpenPopupConfirmOutGame"};
 
+const std::vector<std::string> kGames{"GotoPetCaptureScene", "GoToPlayWithPetsScene", "GoToPlacingTrapScene",
+                                      "GoToBattleScene"};
+
 Controls Beginning(Controls controls, const std::vector<std::string>& beginnings) {
   std::erase_if(controls, [&](const auto& control) {
     return std::ranges::none_of(beginnings,
@@ -83,11 +86,12 @@ void RandomPlayer::FindTheHub() {
 
 Vec2 RandomPlayer::AnyPoint() { return {random.Real(0, Screen::kWidth), random.Real(0, Screen::kHeight)}; }
 
-// The way out is mostly passed over, or no visit would last long enough to get anywhere.
+// The games are favoured and their way out mostly passed over, or most of the time would go by in the hub.
 void RandomPlayer::TapAControl() {
   const Controls controls = player.Buttons();
   if (controls.empty()) return;
-  const Controls choice{Pick(controls)};
+  const Controls games = Beginning(controls, kGames);
+  const Controls choice{Pick(!games.empty() && random.Int(0, 3) == 0 ? games : controls)};
   if (player.Scene() != "SignInScene" && !Beginning(choice, kWaysOut).empty() && random.Int(0, 10) != 0)
     return;
   TapOneOf(choice);

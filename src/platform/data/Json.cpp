@@ -34,12 +34,18 @@ void ReadValue(const JsonValue& from, float& field) { ReadNarrowed(from, field);
 void ReadValue(const JsonValue& from, double& field) { ReadExactly(from, field); }
 void ReadValue(const JsonValue& from, std::string& field) { ReadExactly(from, field); }
 
+static JsonValue& AddMember(JsonValue::Object& object, std::string_view name) {
+  auto& member = object.emplace_back();
+  member.first = name;
+  return member.second;
+}
+
 void WriteMember(JsonValue::Object& object, std::string_view name, double number) {
-  object.emplace_back(name, JsonValue()).second.value = number;
+  AddMember(object, name).value = number;
 }
 
 void WriteMember(JsonValue::Object& object, std::string_view name, const std::string& text) {
-  object.emplace_back(name, JsonValue()).second.value = text;
+  AddMember(object, name).value = text;
 }
 
 }  // namespace wyldra::json
