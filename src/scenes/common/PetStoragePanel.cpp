@@ -32,7 +32,7 @@ PetButtonController& DressRow(GameObject& object) {
 
   // White, so that each of a search result's level colours stands out.
   GameObject& badge = Pill(object, At(Alignment::TopLeft, {72, 72}, {14, 14}), kWhite).Object();
-  row.petLevel = Label(badge, Fill(), kOutlined.Colored(kYellow));
+  row.petLevel = Label(badge, Fill(), {50, kYellow, 3});
   row.rarity = Label(object, BottomBand(44, 124, 16), kOutlined.Sized(34));
   row.petName = Label(object, BottomBand(54, 74, 16));
   row.petName->wrap = false;

@@ -51,13 +51,13 @@ void BuildFigures(GameObject& body, PetinformationManager& manager) {
 }
 
 void BuildNextLevel(GameObject& body, PetinformationManager& manager) {
-  GameObject& tile = Tile(body, High(220), kInk).Object();
+  GameObject& tile = Tile(body, High(232), kInk).Object();
   Caption(tile, "Next level", TopBand(56, 8), kLight.Colored(kYellow));
-  GameObject& grid = Grid(tile, Fill(12, 68, 4, 12), 2, {0, 68}, 0);
+  GameObject& grid = Grid(tile, Fill(12, 68, 12, 12), 2, {0, 72}, 8);
   const auto compare = [&](const char* icon, Ref<Text>& left, const char* sign, Ref<Text>& right) {
     constexpr TextStyle kStyle = kLight.Sized(36);
-    GameObject& cell = Group(grid, "Comparison");
-    Icon(cell, icon, At(Alignment::Left, {56, 56}));
+    GameObject& cell = Tile(grid, Fill(), kWhite.WithAlpha(0.14f)).Object();
+    Icon(cell, icon, At(Alignment::Left, {56, 56}, {8, 0}));
     left = Label(cell, Fill(60, 0, 124, 0), kStyle.Right());
     Label(cell, At(Alignment::Right, {32, 60}, {90, 0}), kStyle).text = sign;
     right = Label(cell, At(Alignment::Right, {88, 60}), kStyle.Left());

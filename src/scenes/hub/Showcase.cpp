@@ -34,16 +34,16 @@ void EquipShowcasePet(GameObject& pet, const art::DressedPet& look, art::PetSize
 }
 
 void BuildNameLine(GameObject& face, PetSelection& selection) {
-  selection.levelBG = Pill(face, At(Alignment::TopLeft, {104, 104}, {28, 26}), FaceOf(Tone::Orange)).Object();
+  selection.levelBG = Pill(face, At(Alignment::TopLeft, {92, 92}, {28, 18}), FaceOf(Tone::Orange)).Object();
   selection.levelBG->SetActive(false);
   selection.petLevel = Label(selection.levelBG, Fill(6), {56, kWhite, 4, LipOf(Tone::Orange)});
-  selection.petName = Label(face, TopBand(80, 14, 160), kHeading);
+  selection.petName = Label(face, TopBand(80, 32, 160), kHeading);
   selection.petName->wrap = false;
 }
 
 void BuildFigures(GameObject& face, PetSelection& selection) {
-  constexpr float kHeight = 80;
-  GameObject& figures = Row(face, BottomBand(kHeight, 36), 10);
+  constexpr float kHeight = 70;
+  GameObject& figures = Row(face, BottomBand(kHeight, 26), 10);
   selection.petStrength = Stat(figures, "power", Sized(280, kHeight));
   selection.petSpeed = Stat(figures, "speed", Sized(280, kHeight));
   selection.petHealth = Stat(figures, "heart", Sized(332, kHeight));
@@ -62,7 +62,7 @@ void BuildMeasurements(Hub& hub, GameObject& face, PetSelection& selection) {
   PetMainInformationManager& manager = panel.Add<PetMainInformationManager>();
   manager.PetMainInformationCanvas = panel;
   IconButton(face, "ButtonInforPetInMain", "info", Tone::Blue,
-             At(Alignment::TopRight, Vec2(kTouch), {24, 22}))
+             At(Alignment::TopRight, Vec2(kTouch), {16, -8}))
       .onClick.Add(manager, &PetMainInformationManager::ButtonInforPetInMain);
 }
 
@@ -76,20 +76,21 @@ void BuildArrows(GameObject& face, PetSelection& selection) {
 }
 
 void BuildPetCard(Hub& hub, PetSelection& selection) {
-  GameObject& card = Card(hub.petCardArea, Fill());
+  // The room left below is for the tutorial pointers.
+  GameObject& card = Card(hub.petCardArea, TopBand(214));
   GameObject& face = Group(card, "PetFace");
   BuildNameLine(face, selection);
   BuildFigures(face, selection);
   BuildArrows(face, selection);
   BuildMeasurements(hub, face, selection);
-  GameObject& rarity = Pill(card, At(Alignment::Top, {330, 64}, {0, 102}), kInk).Object();
+  GameObject& rarity = Pill(card, At(Alignment::Top, {330, 60}, {0, -28}), kInk).Object();
   selection.petRarity = Label(rarity, Fill(), kLight.Sized(40));
 
   CanvasMainController& controller = hub.canvas.Add<CanvasMainController>();
   controller.petNameText = face;
   controller.rarityHeaderText = rarity;
   controller.adviceText =
-      Caption(card, "No pets yet. Tap Catch and take a walk to meet one!", Fill(40), kBody.Sized(50))
+      Caption(card, "No pets yet. Tap Catch and take a walk to meet one!", Fill(30), kBody.Sized(50))
           .Object();
 }
 

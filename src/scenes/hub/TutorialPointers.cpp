@@ -9,7 +9,8 @@ void BuildTutorialPointers(Hub& hub) {
   MainTutorial& tutorial = hub.gameManager.Add<MainTutorial>();
   const auto pointer = [&](Button& button, const char* name, const char* key, auto close) -> GameObject& {
     button.onClick.Add(tutorial, close);
-    return PointAt(button.Object(), name, key);
+    const bool isOnTheLeft = &button == hub.catching.Get() || &button == hub.play.Get();
+    return PointAtLow(button.Object(), name, key, isOnTheLeft ? Alignment::Right : Alignment::Left);
   };
   tutorial.clickPetCap = pointer(hub.catching, "clickPetCap", "Go for a walk and catch a wild pet!",
                                  &MainTutorial::CloseClickPetCap);

@@ -45,6 +45,13 @@ GameObject& Bubble(GameObject& parent, const std::string& key, const Box& box, f
   return bubble;
 }
 
+void AddHand(GameObject& hint, Side side) {
+  const float outwards = side == Side::Above ? 1 : -1;
+  GameObject& hand = Icon(hint, "hand", At(Alignment::Center, Vec2(kHand), {0, outwards * 40})).Object();
+  if (side == Side::Above) hand.localRotation = Euler(0, 0, 180);
+  Sway(hand, {0, outwards * 28}, 0.8f);
+}
+
 }  // namespace
 
 GameObject& PointAt(GameObject& target, std::string name, const std::string& key, Side side) {
@@ -53,9 +60,16 @@ GameObject& PointAt(GameObject& target, std::string name, const std::string& key
   GameObject& hint = HiddenAbove(target, std::move(name), At(edge, {0, 0}));
   const Box bubble = At(Alignment::Center, kPointerBubble, {0, outwards * (kHand + kPointerBubble.y / 2)});
   Bubble(hint, key, bubble).Add<KeepOnScreen>();
-  GameObject& hand = Icon(hint, "hand", At(Alignment::Center, Vec2(kHand), {0, outwards * 40})).Object();
-  if (side == Side::Above) hand.localRotation = Euler(0, 0, 180);
-  Sway(hand, {0, outwards * 28}, 0.8f);
+  AddHand(hint, side);
+  return hint;
+}
+
+GameObject& PointAtLow(GameObject& target, std::string name, const std::string& key, Alignment bubbleSide) {
+  constexpr Vec2 kBubble{580, 104};
+  const float across = (kBubble.x + kHand) / 2 * (bubbleSide == Alignment::Left ? -1 : 1);
+  GameObject& hint = HiddenAbove(target, std::move(name), At(Alignment::Top, {0, 0}));
+  Bubble(hint, key, At(Alignment::Center, kBubble, {across, kBubble.y / 2 + 6}));
+  AddHand(hint, Side::Above);
   return hint;
 }
 

@@ -12,6 +12,9 @@ enum class Side { Above, Below };
 /// A hand that points at `target` from one side, with a bubble of text. It moves and hides with the target.
 GameObject& PointAt(GameObject& target, std::string name, const std::string& key, Side side = Side::Above);
 
+/// For little headroom: a hand above `target`, with a low bubble to its left or right.
+GameObject& PointAtLow(GameObject& target, std::string name, const std::string& key, Alignment bubbleSide);
+
 enum class Gesture { Tap, SwipeUp, SwipeDown, SwipeSideways };
 
 /// A bubble of text in `box`, with a hand beneath it that acts the gesture out. An upward or downward
