@@ -35,12 +35,12 @@ void BonusCanvasControl::OpenPopupBonusPetTranfer() {
 }
 
 void BonusCanvasControl::OpenPopupBonusPetHeightByFeeding() {
-  Open(FeedingRepository::Instance.Get()->respone.data.bonus);
+  Open(FeedingRepository::Instance->respone.data.bonus);
   popupIsOpen = true;
 }
 
 void BonusCanvasControl::OpenPopupBonusPetHeightByPlay() {
-  Open(PlayPetRepository::Instance.Get()->reponses.data.bonus);
+  Open(PlayPetRepository::Instance->reponses.data.bonus);
   popupIsOpen = true;
 }
 

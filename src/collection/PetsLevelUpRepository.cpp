@@ -9,6 +9,7 @@
 #include "core/popups/ClaimStatusPopup.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/Text.h"
+#include "play/panels/PWPpetInformation.h"
 
 namespace wyldra {
 namespace {
@@ -18,6 +19,8 @@ constexpr char kLacksExperience[] =
     "Your pet lacks experience to upgrade.You need to let the pet play to get enough experience!";
 
 }  // namespace
+
+void PetsLevelUpRepository::Start() { petInformation = FindByType<PWPpetInformation>(); }
 
 void PetsLevelUpRepository::PetLevelUp() {
   const std::optional<int> price = Culture::ParseInt(PetinformationManager::Instance->rubyNeed->text);
@@ -37,6 +40,17 @@ Routine PetsLevelUpRepository::GetPetsLevelUp() {
   PetStorageRepository::Instance->GetPetStorage();
   UserInforRepository::Instance->GetUserInformation();
   TutorialPetLevelUp::Finish();
+}
+
+Routine PetsLevelUpRepository::PWPgetPetsLevelUp() {
+  const bool answered = co_await Request(PetIsPlaying::instance->id, kServerError);
+  if (!answered) co_return;
+  if (reponses.IsOk()) {
+    petInformation->OpenReward();
+    TutorialPetLevelUp::Finish();
+  } else if (reponses.IsError()) {
+    petInformation->OpenFailedReward();
+  }
 }
 
 Task<bool> PetsLevelUpRepository::Request(std::string petUserId, const char* failureMessage) {

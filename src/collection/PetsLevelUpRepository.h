@@ -26,6 +26,7 @@ class PetsLevelUpRepository : public RepositoryBase {
   Routine PWPgetPetsLevelUp();
 
   void Awake() override { Instance = this; }
+  void Start() override;
 
  private:
   Routine GetPetsLevelUp();

@@ -1,5 +1,6 @@
 #include "collection/inventory/UseItemButton.h"
 
+#include "catching/requests/UseIncenseRepository.h"
 #include "collection/inventory/ItemInformationManager.h"
 #include "core/records/Vocabulary.h"
 #include "platform/ui/Text.h"
@@ -22,7 +23,7 @@ void UseItemButton::UseItem() {
 
 void UseItemButton::UseCatchingItem(const std::string& name) {
   if (std::ranges::count(kIncenses, name) > 0) {
-    return;
+    useIncenseRepository->UseIncense(itemInformationManager->itemUserid);
   } else if (std::ranges::count(kTraps, name) > 0) {
     transitionBetwenScenes->GoToPlacingTrapScene();
   } else {

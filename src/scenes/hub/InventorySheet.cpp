@@ -1,3 +1,4 @@
+#include "catching/requests/UseIncenseRepository.h"
 #include "collection/inventory/InventoryController.h"
 #include "collection/inventory/ItemButtonController.h"
 #include "collection/inventory/ItemInformationManager.h"
@@ -58,6 +59,7 @@ GameObject& BuildItemPopup(Hub& hub) {
   UseItemButton& use = popup.frame.Add<UseItemButton>();
   use.itemInformationManager = item;
   use.transitionBetwenScenes = hub.transition;
+  use.useIncenseRepository = hub.gameManager.Add<UseIncenseRepository>();
   popup.Action("UseItem", "Use").onClick.Add(use, &UseItemButton::UseItem);
   return popup.frame;
 }

@@ -1,0 +1,80 @@
+#include "collection/CollectionFixture.h"
+#include "collection/care/PetinformationManager.h"
+#include "core/Texts.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/GlobalControl.h"
+#include "core/player/UserInforRepository.h"
+
+namespace wyldra::test {
+
+namespace {
+
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PetCareTest : public CollectionFixture {
+ protected:
+  PetCareTest() {
+    OpenStorage(player);
+    OpenPet(player, 3);
+  }
+
+  const PetUsers pet = Owned()[3];
+};
+
+TEST_F(PetCareTest, AnyNameReachesTheServerAsTypedAndStaysInsideItsLabels) {
+  for (const std::string& name :
+       {std::string("a&petUserId=1 100% <b>\"x\" 'y' #+{z}"), std::string("용용이"), std::string(200, 'W')}) {
+    NamePet(player, name);
+    EXPECT_EQ(player.AskServer("/Pets/GetListPetOfUser")["data"][3]["name"], name);
+    EXPECT_EQ(GlobalControl::Instance->name, name) << "the play scene shows the chosen pet";
+  }
+}
+
+TEST_F(PetCareTest, NamingNeedsTheEditButtonAndAName) {
+  player.Tap("GiveNameForPet");
+  NamePet(player, "");
+  ExpectMessage("The Pet Name field is required");
+  EXPECT_THAT(player.Network().Sent("GiveNameForPet"), IsEmpty());
+
+  NamePet(player, "  ");
+  ExpectMessage("Change name failed");
+  player.Network().Fail("GiveNameForPet");
+  NamePet(player, "Puff");
+  EXPECT_FALSE(player.CanTap("ClosePopUp"));
+}
+
+TEST_F(PetCareTest, ALevelUpNeedsCrystalsThenExperience) {
+  int& crystals = UserInforRepository::Instance->userInfor->numCrystals;
+  crystals = pet.crystalUp - 1;
+  LevelUpPet(player);
+  ExpectMessage("You don't have enough crystals to upgrade.");
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), IsEmpty());
+
+  crystals = pet.crystalUp;
+  LevelUpPet(player);
+  ExpectMessage("Your pet lacks experience to upgrade.");
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(1));
+
+  player.Network().Fail("PetsLevelUp", 500);
+  LevelUpPet(player);
+  ExpectMessage(kNetworkError);
+  EXPECT_EQ(GamePlayerPrefs::getInstant().GetToturialPetLevelUp(), 0);
+}
+
+TEST_F(PetCareTest, ARefusedTransferKeepsThePopupAndTheChosenPet) {
+  PetinformationManager::Instance->petUsers.petId = 77;
+  PetinformationManager::Instance->ShowPetInformation();
+  player.Network().Answer("TranferPet", R"({"code":"ERROR","desc":"Not this one"})");
+  TransferPet(player);
+  ExpectMessage("Not this one");
+  EXPECT_THAT(player.Network().Sent("TranferPet").at(0).url,
+              EndsWith("?petUserId=" + std::to_string(pet.id)));
+  EXPECT_TRUE(player.CanTap("ShowConfirmPetTranfer"));
+  EXPECT_EQ(GlobalControl::Instance->id, pet.id);
+}
+
+}  // namespace
+
+}  // namespace wyldra::test

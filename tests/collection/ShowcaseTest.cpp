@@ -1,0 +1,89 @@
+#include <set>
+
+#include "collection/CollectionFixture.h"
+#include "collection/showcase/MainPetController.h"
+#include "collection/showcase/PetSelection.h"
+#include "platform/animation/Animation.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
+
+namespace wyldra::test {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ShowcaseTest : public CollectionFixture {
+ protected:
+  void SwipeBy(float x, float y = 0, Vec2 from = {540, 1100}) { player.Swipe(from, from + Vec2(x, y), 0.2f); }
+
+  std::vector<std::string> Models() {
+    std::vector<std::string> names;
+    for (const auto& pet : FindAllByTag("Pet")) names.push_back(pet->name);
+    return names;
+  }
+
+  PetSelection& selection = player.Find<PetSelection>();
+};
+
+TEST_F(ShowcaseTest, EachSidewaysSwipeChangesThePetOnceAndWrapsAround) {
+  EXPECT_THAT(Models(), ElementsAre("Dog_Common"));
+  SwipeBy(400);
+  EXPECT_THAT(Models(), ElementsAre("Dragon_Epic"));
+  EXPECT_TRUE(player.Sees("- Epic"));
+  EXPECT_EQ(selection.petRarity->color, Color::Hex(0xf24ffa));
+  SwipeBy(-400);
+  EXPECT_THAT(Models(), ElementsAre("Dog_Common"));
+
+  SwipeBy(-60);
+  SwipeBy(-200, 600);
+  SwipeBy(-400, 0, {700, 480});
+  EXPECT_THAT(Models(), ElementsAre("Dog_Common")) << "too short, upwards first, and begun on the card";
+}
+
+TEST_F(ShowcaseTest, APetArrivesInItsCoatAndFindsOtherThingsToDo) {
+  selection.ChangeNextPet();
+  EXPECT_EQ(player.Find<MainPetController>().bodyMesh->material->mainTexture->name, "Earth");
+
+  std::set<std::string> clips;
+  for (int draw = 0; draw < 30; ++draw) {
+    player.Wait(4.1f);
+    clips.emplace(player.Find<Animation>().CurrentClip());
+  }
+  EXPECT_THAT(clips, ElementsAre("Idle", "Sleep", "Stand", "Surprise", "Walk"));
+}
+
+TEST_F(ShowcaseTest, AnUnknownPetHasLabelsButNoModel) {
+  Owned()[0].classPets = "Unicorn";
+  Owned()[0].rarity = "Mythic";
+  Owned()[1].element = "Air";
+  SwipeBy(-400);
+  EXPECT_THAT(Models(), ElementsAre("Elephant_Uncommon"));
+  SwipeBy(400);
+  EXPECT_THAT(Models(), IsEmpty());
+  EXPECT_TRUE(player.Sees("- Mythic"));
+  EXPECT_EQ(selection.petRarity->color, Color::Hex(0x67ddff));
+  OpenStorage(player);
+  OpenPet(player, 0);
+  EXPECT_TRUE(player.Sees("Rarity: Mythic"));
+}
+
+TEST_F(ShowcaseTest, AListThatShrinksLeavesThePetUntilTheNextSwipe) {
+  SwipeBy(400);
+  Owned().resize(1);
+  player.Frame();
+  EXPECT_EQ(selection.petName->text, "Dragon");
+  SwipeBy(400);
+  EXPECT_THAT(Models(), ElementsAre("Dog_Common"));
+
+  Owned().clear();
+  SwipeBy(400);
+  SwipeBy(-400);
+  EXPECT_TRUE(player.Sees("No pets yet"));
+  EXPECT_FALSE(player.Sees("Dog"));
+  EXPECT_FALSE(player.Sees("- Common"));
+}
+
+}  // namespace
+
+}  // namespace wyldra::test

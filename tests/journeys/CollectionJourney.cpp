@@ -1,0 +1,95 @@
+#include "collection/TutorialPetLevelUp.h"
+#include "core/SceneNames.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/GlobalControl.h"
+#include "platform/scene/Scenes.h"
+#include "platform/text/Culture.h"
+#include "support/CollectionSteps.h"
+#include "support/HubSteps.h"
+#include "support/Journey.h"
+#include "support/PlaySteps.h"
+
+namespace wyldra::test {
+
+namespace {
+
+using testing::Contains;
+
+class CollectionJourney : public Journey {
+ protected:
+  nlohmann::json Pets() { return player.AskServer("/Pets/GetListPetOfUser")["data"]; }
+  nlohmann::json Record() { return player.AskServer("/UserInfor/UserInfor")["data"]; }
+};
+
+TEST_F(CollectionJourney, APetIsNamedLevelledUpAndTransferred) {
+  StartWithPets(*this, 2);
+  EditWorld("rules.json", [](nlohmann::json& rules) {
+    rules["pets"]["experience"][0] = 20;
+    // No player level-up is to come in between.
+    rules["players"]["experience"][0] = 1000;
+  });
+  SignInAsGuest(player);
+  EnterPlayScene(player);
+  FeedPet(player, "Apple");
+  player.WaitUntil([&] { return Pets()[0]["experience"] >= 20; });
+  Scenes::Load(kLoadingScene);
+  ReachHub(player);
+  const nlohmann::json before = Record();
+
+  OpenStorage(player);
+  OpenPet(player, 0);
+  NamePet(player, "Biscuit");
+  LevelUpPet(player);
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"BONUS PET LEVEL UP", "2", "+100", "+40"}));
+  CollectBonus(player);
+  EXPECT_EQ(Pets()[0]["name"], "Biscuit");
+  EXPECT_EQ(Pets()[0]["level"], 2);
+  EXPECT_TRUE(player.Sees("Crystal: 15"));
+  EXPECT_TRUE(player.Sees("Power: " + Culture::Real(Pets()[0]["power"].get<double>())));
+  EXPECT_EQ(GlobalControl::Instance->level, 2);
+  EXPECT_TRUE(TutorialPetLevelUp::IsDone());
+
+  TransferPet(player);
+  EXPECT_TRUE(player.Sees("BONUS TRANSFER PET"));
+  CollectBonus(player);
+  EXPECT_EQ(Pets().size(), 1u);
+  EXPECT_EQ(GlobalControl::Instance->id, 0);
+  EXPECT_TRUE(player.CanTap("Elephant"));
+  EXPECT_FALSE(player.Sees("Biscuit"));
+
+  CloseStorage(player);
+  EXPECT_EQ(Record()["gold"], before["gold"].get<double>() + 100 + 60);
+  for (const char* currency : {"gold", "diamond"}) {
+    EXPECT_THAT(player.Texts(), Contains(Culture::Grouped(Record()[currency].get<double>())));
+  }
+}
+
+TEST_F(CollectionJourney, EachKindOfItemLeadsToWhereItIsUsed) {
+  const struct {
+    const char *item, *scene, *incense;
+  } uses[] = {{"Apple", kPlayScene, ""},
+              {"Balloon", kPlayScene, ""},
+              {"Flash Traps", kTrapScene, ""},
+              {"Ring", kCatchScene, ""},
+              {"Super Incense", kCatchScene, "SuperIncense"},
+              {"Crystal", kMainScene, "SuperIncense"}};
+  SignInAsGuest(player);
+  for (const auto& [item, scene, incense] : uses) {
+    SCOPED_TRACE(item);
+    OpenBag(player);
+    OpenItem(player, item);
+    player.Tap("UseItem");
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), scene);
+    EXPECT_EQ(GamePlayerPrefs::getInstant().GetTypeIncense(), incense);
+    Scenes::Load(kLoadingScene);
+    player.Frame();
+    ReachHub(player);
+  }
+  OpenBag(player);
+  EXPECT_FALSE(player.Sees("Super Incense")) << "the only one has been burnt";
+}
+
+}  // namespace
+
+}  // namespace wyldra::test
