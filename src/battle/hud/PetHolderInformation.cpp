@@ -28,7 +28,7 @@ void PetHolderInformation::Start() {
 }
 
 void PetHolderInformation::DestroyPetHolder() {
-  // A search since the pick has replaced the row.
+  // The row is gone while a search leaves its pet out.
   if (petbutton) petbutton->SetActive(true);
   std::erase(FindOn<BattleSceneManager>(kGameManager)->petHolderId, pestUserId);
   Destroy(Object());

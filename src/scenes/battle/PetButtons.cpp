@@ -3,6 +3,7 @@
 #include "scenes/battle/Arena.h"
 #include "scenes/battle/Fighters.h"
 #include "scenes/battle/PetCard.h"
+#include "scenes/kit/ShowWhile.h"
 
 namespace wyldra::scenes {
 
@@ -11,19 +12,6 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kTeamButton{320, 132};
-
-/// Points at the team button while the field waits for the player's next pet.
-class NextPetReminder : public Component {
- public:
-  Ref<GameObject> hint;
-  Ref<BattleController> side;
-  Ref<SwapPetControl> panel;
-
-  void LateUpdate() override {
-    const bool isPlaying = !BattleManager::Instance->IsOver();
-    hint->SetActive(isPlaying && side->isUserSpawnPet && side->HasPetsToSend() && !panel->isOpen);
-  }
-};
 
 Template PetButton() {
   return {"SpawnPetToFight", [](GameObject& object) {
@@ -66,10 +54,10 @@ void BuildPetButtons(const Arena& arena) {
   Button& team = TextButton(screen, "SwapPetButton", "Team", Tone::Blue,
                             At(Alignment::BottomRight, kTeamButton, Vec2(kMargin)), "paw");
   team.onClick.Add(swap, &SwapPetControl::SwapPetButton);
-  NextPetReminder& reminder = screen.Add<NextPetReminder>();
-  reminder.hint = PointAt(team.Object(), "NextPetHint", "Send in your next pet!");
-  reminder.side = arena.userSide;
-  reminder.panel = swap;
+  ShowWhile(PointAt(team.Object(), "NextPetHint", "Send in your next pet!"),
+            [&match = arena.match, &side = arena.userSide, &swap] {
+              return !match.IsOver() && side.isUserSpawnPet && side.HasPetsToSend() && !swap.isOpen;
+            });
 }
 
 }  // namespace wyldra::scenes

@@ -30,11 +30,9 @@ Template TeamSlot() {
             Icon(object, "cross", At(Alignment::Right, {48, 48}, {18, -10}));
             MakeButton(object).onClick.Add(slot, &PetHolderInformation::DestroyPetHolder);
 
-            GameObject& data = Group(object, "Data");
-            data.SetActive(false);
-            slot.petRarity_1 = Label(data, Fill());
-            slot.petElement_1 = Label(data, Fill());
-            slot.petId_1 = Label(data, Fill());
+            slot.petRarity_1 = HiddenLabel(object);
+            slot.petElement_1 = HiddenLabel(object);
+            slot.petId_1 = HiddenLabel(object);
           }};
 }
 
