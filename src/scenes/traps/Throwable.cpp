@@ -22,7 +22,7 @@ constexpr float kMass = 0.8f;
 constexpr float kGravityScale = 3;
 
 /// The rest are in the throwable's own units, which the throw makes larger.
-constexpr float kSize = 0.44f, kSelectedSize = 0.56f;
+constexpr float kSize = 0.41f, kSelectedSize = 0.49f;
 constexpr float kFootRadius = 0.08f, kTriggerMargin = 0.005f;
 
 /// Grows into the hand, shows off while it is selected, and tumbles when thrown.

@@ -12,8 +12,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kCard{328, 410};
-constexpr float kFootHeight = 128;
+constexpr Vec2 kCard{328, 430};
+constexpr float kFootHeight = 166;
 /// The cards are meshes, since any canvas would cover the traps that are held over them.
 constexpr float kCardDepth = kHandDepth + 0.45f;
 constexpr float kPlateThickness = 2;
