@@ -1,6 +1,7 @@
 #include "art/items/Items.h"
 #include "core/helpers/SpriteManager.h"
 #include "platform/physics/Collider.h"
+#include "scenes/common/Sharing.h"
 #include "scenes/common/Sound.h"
 #include "scenes/common/Stage.h"
 #include "scenes/traps/Lanes.h"
@@ -93,6 +94,7 @@ void BuildPlaceTrapScene() {
   BuildTrapPopups(scene);
   // After the dummy popup, so that a claim that is never answered leaves the way out open.
   BuildTopRow(scene);
+  BuildShareButton(scene);
 }
 
 }  // namespace wyldra::scenes
