@@ -2,7 +2,6 @@
 
 #include "core/SceneNames.h"
 #include "core/player/GamePlayerPrefs.h"
-#include "core/player/GlobalControl.h"
 
 namespace wyldra::test {
 namespace {
@@ -80,12 +79,14 @@ TEST_F(TrapJourney, DiamondsOpenATrapEarlyAndMakeRoomForAFourth) {
   EXPECT_THAT(ServerTraps(), SizeIs(3));
 }
 
-TEST_F(TrapJourney, AKindThatHasRunOutLeadsToTheShop) {
+TEST_F(TrapJourney, AKindThatHasRunOutLeadsToTheShopAndBack) {
   Enter();
   ThrowTrap(player, "Super Traps");
   player.Touch(TrapInHand("Super Traps"));
   player.WaitForScene(kMainScene);
-  EXPECT_TRUE(GlobalControl::Instance->isBuyTraps);
+  player.TapWhenReady("CloseItemShopCanvas");
+  player.WaitForScene(kTrapScene);
+  player.WaitUntil([&] { return Standing() == 1; });
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class PlacedTrapLook : public Component {
   Ref<GameObject> figure, model, sign, sparkles;
 
   void Start() override {
+    // A throw ends up to one physics step below the ground.
+    Object().localPosition.y = 0;
     Instantiate(art::EffectTemplate(art::Effect::TrapDust), Object());
     const Camera& camera = Camera::Main();
     const Vec3 onScreen = camera.WorldToScreen(sign->Position());

@@ -15,25 +15,32 @@ namespace wyldra::scenes {
 namespace {
 
 /// Units per second upwards: enough to clear a standing trap, too little to leave the top of the screen.
-constexpr float kLeastRise = 8, kMostRise = 11;
+constexpr float kLeastRise = 10, kMostRise = 11;
 /// Nearer, a trap would stand behind the tray; farther, its timer would be hard to read.
 constexpr float kNearestZ = 0.8f, kFarthestZ = 5;
 
 }  // namespace
 
-// A throw's force acts for one step, so its velocity is known from the second on.
+// A throw's force acts for one step, so its velocity is known from the second on. The course is corrected all
+// the way up, since the object's position lags its body's by up to a step, which is far after a wild swipe.
 void ThrowGuide::FixedUpdate() {
-  if (lane || body->velocity == Vec3(0)) return;
-  const Vec3 from = Object().Position();
-  const float gravity = Physics::kGravity * body->gravityScale;
-  const float rise = std::clamp(body->velocity.y, kLeastRise, kMostRise);
-  const float seconds = (rise + std::sqrt(rise * rise + 2 * gravity * from.y)) / gravity;
+  if (!target && body->velocity != Vec3(0)) PickTarget();
+  if (!target || body->velocity.y <= 0) return;
+  body->velocity = WithY((*target - Object().Position()) / SecondsToGround(), body->velocity.y);
+}
 
-  Vec3 aim = WithY(from + body->velocity * seconds, 0);
+void ThrowGuide::PickTarget() {
+  body->velocity.y = std::clamp(body->velocity.y, kLeastRise, kMostRise);
+  Vec3 aim = WithY(Object().Position() + body->velocity * SecondsToGround(), 0);
   aim.z = std::clamp(aim.z, kNearestZ, kFarthestZ);
-  lane = FreeLaneNear(aim);
-  body->velocity = WithY((LanePoint(*lane, aim.z) - from) / seconds, rise);
+  target = LanePoint(FreeLaneNear(aim), aim.z);
   Object().SetRotation(kNoRotation);
+}
+
+float ThrowGuide::SecondsToGround() const {
+  const float gravity = Physics::kGravity * body->gravityScale;
+  const float rise = body->velocity.y;
+  return (rise + std::sqrt(rise * rise + 2 * gravity * Object().Position().y)) / gravity;
 }
 
 int ThrowGuide::FreeLaneNear(Vec3 point) {
@@ -42,7 +49,7 @@ int ThrowGuide::FreeLaneNear(Vec3 point) {
     if (!trap.IsClaimed()) ++traps[LaneOf(trap.Object().Position())];
   }
   for (const ThrowGuide& other : FindAllByType<ThrowGuide>()) {
-    if (other.lane) ++traps[*other.lane];
+    if (other.target) ++traps[LaneOf(*other.target)];
   }
   return std::ranges::min(std::views::iota(0, kLaneCount), {}, [&](int each) {
     return std::pair(traps[each], Distance(point, LanePoint(each, point.z)));

@@ -15,10 +15,12 @@ class ThrowGuide : public Component {
   void FixedUpdate() override;
 
  private:
+  void PickTarget();
+  float SecondsToGround() const;
   static int FreeLaneNear(Vec3 point);
 
   /// Where it will land, once it is in the air.
-  std::optional<int> lane;
+  std::optional<Vec3> target;
 };
 
 }  // namespace wyldra::scenes

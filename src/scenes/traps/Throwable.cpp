@@ -23,7 +23,7 @@ constexpr float kGravityScale = 3;
 
 /// The rest are in the throwable's own units, which the throw makes larger.
 constexpr float kSize = 0.41f, kSelectedSize = 0.49f;
-constexpr float kFootRadius = 0.08f, kTriggerMargin = 0.005f;
+constexpr float kFootRadius = 0.08f;
 
 /// Grows into the hand, shows off while it is selected, and tumbles when thrown.
 class ThrowableLook : public Component {
@@ -98,14 +98,12 @@ Collider& AddTapArea(GameObject& object, Rect card) {
   return area;
 }
 
-/// It rests on the ground when the object's origin does, which is where the trap will stand.
+/// It meets the ground when the object's origin does, which is where the trap will stand.
 void AddFoot(GameObject& object) {
-  for (const bool isTrigger : {false, true}) {
-    SphereCollider& foot = object.Add<SphereCollider>();
-    foot.isTrigger = isTrigger;
-    foot.center = kUp * kFootRadius;
-    foot.radius = kFootRadius + (isTrigger ? kTriggerMargin : 0);
-  }
+  SphereCollider& foot = object.Add<SphereCollider>();
+  foot.isTrigger = true;
+  foot.center = kUp * kFootRadius;
+  foot.radius = kFootRadius;
 }
 
 Rigidbody& AddBody(GameObject& object) {
@@ -113,7 +111,6 @@ Rigidbody& AddBody(GameObject& object) {
   body.mass = kMass;
   body.gravityScale = kGravityScale;
   body.isKinematic = true;
-  body.freezeRotation = true;
   object.Add<ThrowGuide>().body = body;
   return body;
 }
