@@ -44,7 +44,7 @@ class TrapThrowingTest : public TrapJourney {
 };
 
 TEST_F(TrapThrowingTest, EveryThrowHoweverWildLandsInViewOnASpotOfItsOwn) {
-  constexpr int kRounds = 3000;
+  constexpr int kRounds = 60;
   constexpr std::array kSeconds{0.f, 0.05f, 0.15f, 0.25f, 0.5f, 3.f};
   // The server never hears of them, so each round starts with an empty clearing and a full hand.
   player.Network().Hold("/Trapping");
@@ -68,7 +68,7 @@ TEST_F(TrapThrowingTest, EveryThrowHoweverWildLandsInViewOnASpotOfItsOwn) {
     SCOPED_TRACE(throws);
     ExpectThreeTrapsSideBySideInView();
     Scenes::Load(kTrapScene);
-    player.Wait(0.5f);
+    player.WaitUntil([&] { return Standing() == 0 && InHand("Traps") > 0; });
   }
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/traps/TrapScene.h"
 #include "traps/TutorialSetTrap.h"
 #include "traps/placed/ActiveTrapController.h"
+#include "traps/requests/ItemTrapRepository.h"
 
 namespace wyldra::scenes {
 
@@ -31,6 +32,7 @@ class NextStepKeeper : public Component {
     const auto isReady = [](const ActiveTrapController& trap) { return trap.hasTimed && !trap.IsClaimed(); };
     if (std::ranges::any_of(FindAllByType<ActiveTrapController>(), isReady)) return ready;
     if (!controller->HasRoomForTrap()) return full;
+    if (!ItemTrapRepository::Instance->response.IsOk()) return {};
     if (std::ranges::none_of(controller->supplies, &TrapSupply::trapNumClient)) return soldOut;
     const TrapSupply* selected = controller->SupplyOf(controller->trapName);
     return selected && selected->trapNumClient > 0 ? swipe : choose;
