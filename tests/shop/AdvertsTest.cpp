@@ -158,7 +158,8 @@ TEST_F(AdvertsTest, TappingTheBannerOpensAnAdvertThatPaysNothing) {
   Load(kCatchScene);
   BannerAdController::Hooks& hooks = *BannerAdController::instants->hooks;
   const auto opened = Count(hooks.OnAdOpeningEvent), closed = Count(hooks.OnAdClosedEvent);
-  player.TapWhenReady("OpenAdvert");
+  player.WaitForText("Meet a legend!");
+  player.Tap("OpenAdvert");
   WatchAdvert(player);
   EXPECT_EQ(std::pair(opened->load(), closed->load()), std::pair(1, 1));
   EXPECT_EQ(Claims(), 0u);

@@ -36,6 +36,13 @@ constexpr HouseAdvert kAdverts[] = {
      Tone::Green},
 };
 
+/// To be shown once it is wired: a caption takes its text when it appears.
+GameObject& HiddenOverlay(std::string name, OverlayLayer layer) {
+  GameObject& overlay = CreateOverlay(std::move(name), layer);
+  overlay.SetActive(false);
+  return overlay;
+}
+
 Image& Backdrop(GameObject& object, Tone tone) {
   Image& paper = Paint(object, nullptr, Mix(FaceOf(tone), kWhite, 0.25f));
   paper.bottomColor = Mix(FaceOf(tone), LipOf(tone), 0.6f);
@@ -87,9 +94,7 @@ void BuildCountdown(GameObject& page, AdvertScreen& screen) {
 const HouseAdvert& HouseAdvertAt(int number) { return kAdverts[number % std::size(kAdverts)]; }
 
 AdvertScreen& BuildAdvertScreen(const HouseAdvert& advert) {
-  GameObject& overlay = CreateOverlay("Advert", OverlayLayer::Advert);
-  // Hidden until it is wired.
-  overlay.SetActive(false);
+  GameObject& overlay = HiddenOverlay("Advert", OverlayLayer::Advert);
   AdvertScreen& screen = overlay.Add<AdvertScreen>();
   GameObject& page = Backdrop(Group(overlay, "Page"), advert.tone).Object();
   BuildPitch(page, advert, screen);
@@ -102,13 +107,14 @@ AdvertScreen& BuildAdvertScreen(const HouseAdvert& advert) {
 }
 
 GameObject& BuildBanner(const HouseAdvert& advert, float height) {
-  GameObject& overlay = CreateOverlay("Banner", OverlayLayer::Banner);
+  GameObject& overlay = HiddenOverlay("Banner", OverlayLayer::Banner);
   GameObject& strip = Backdrop(Group(overlay, "OpenAdvert", TopBand(height)), advert.tone).Object();
   MakeButton(strip).pressedLook.scale = 1;
   Paint(Group(strip, "Lip", BottomBand(8)), nullptr, LipOf(advert.tone));
   PetPicture(strip, advert, At(Alignment::Left, Vec2(height - 12), {20, 4}));
   Caption(strip, advert.headline, Fill(height + 24, 0, 250, 8), Headline(advert.tone, 62)).wrap = false;
   AdvertTag(strip, At(Alignment::Right, {200, 56}, {28, 4}));
+  overlay.SetActive(true);
   return overlay;
 }
 
