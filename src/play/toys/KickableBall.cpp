@@ -11,11 +11,11 @@ namespace {
 constexpr float kSecondsBetweenKicks = 0.6f;
 constexpr float kHighestKickable = 1.1f;
 /// Units per second.
-constexpr float kKickSpeed = 6, kHopSpeed = 4;
+constexpr float kKickSpeed = 6.5f, kHopSpeed = 3.5f;
 /// How much the pet's aim counts beside the direction in which it runs into the ball.
 constexpr float kAimWeight = 2.5f;
 /// A ball this near the goal's middle is in the net, and is kicked back out.
-constexpr float kInNetDistance = 1.1f;
+constexpr float kInNetDistance = 0.5f;
 
 Vec3 Heading(Vec3 from, Vec3 to) { return Normalized(WithY(to - from, 0)); }
 

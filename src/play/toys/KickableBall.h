@@ -4,11 +4,11 @@
 
 namespace wyldra {
 
-/// Lets the pet that chases this ball kick it. A pet has no solid body, or it would shove its food away too.
+/// Lets the pet that chases this ball kick it, since merely running into it would not send it anywhere.
 class KickableBall : public Component {
  public:
   /// From the ball's middle to the pet's feet, along the ground.
-  float reach = 0.8f;
+  float reach = 0.9f;
 
   void FixedUpdate() override;
 

@@ -1,8 +1,10 @@
 #include "art/Icons.h"
 #include "collection/PetsLevelUpRepository.h"
 #include "collection/TutorialPetLevelUp.h"
+#include "play/PlayNames.h"
 #include "play/panels/HealthAndExpProccess.h"
 #include "play/panels/PWPpetInformation.h"
+#include "play/pet/FloatingText.h"
 #include "scenes/common/Sound.h"
 #include "scenes/common/Templates.h"
 #include "scenes/kit/Kit.h"
@@ -95,7 +97,9 @@ void BuildReward(const PlayScene& scene, PWPpetInformation& panel) {
   panel.expReward = RewardShelf(popup.body);
   panel.expIcon = art::Icon("experience");
   panel.goldIcon = art::Icon("gold");
-  popup.Action("CloseReward", "OK").onClick.Add(panel, &PWPpetInformation::CloseReward);
+  Button& close = popup.Action("CloseReward", "OK");
+  close.onClick.Add(panel, &PWPpetInformation::CloseReward);
+  close.onClick.Add([] { FindOnPet<FloatingText>()->LevelUpFloating(); });
 }
 
 void BuildRefusal(const PlayScene& scene, PWPpetInformation& panel) {

@@ -20,7 +20,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kBubbleSize{520, 150};
-constexpr float kBubbleWidth = 1.6f;  // World units, before the pet's own scale.
+constexpr float kBubbleWidth = 2.2f;  // World units, before the pet's own scale.
 constexpr float kTail = 44;
 
 constexpr Vec2 kGainSize{360, 110};
@@ -39,7 +39,7 @@ class AboveThePet : public Component {
 
 /// Pops up in front of the pet, rises and fades, the same size on screen however far off the pet is.
 class Floats : public Component {
-  static constexpr float kStartHeight = 1.2f;
+  static constexpr float kStartHeight = 1.3f;
   static constexpr float kRisePixelsPerSecond = 420;
   static constexpr float kPopSeconds = 0.35f;
   static constexpr float kFadeFromSeconds = 1.1f, kFadeSeconds = 0.5f;
@@ -93,7 +93,7 @@ Template SpeechBubble() {
                 Group(canvas, "Card", At(Alignment::Center, kBubbleSize, {0, kBubbleSize.y / 2 + kTail / 2}));
             for (const auto& [inset, color] : {std::pair{0.f, kInk}, std::pair{5.f, kWhite}}) {
               GameObject& tail = Group(
-                  card, "Tail", At(Alignment::Bottom, Vec2(kTail - 2 * inset), {0, inset - kTail / 2 + 4}));
+                  card, "Tail", At(Alignment::Center, Vec2(kTail - 2 * inset), {0, 4 - kBubbleSize.y / 2}));
               Paint(tail, nullptr, color).Object().localRotation = Euler(0, 0, 45);
               Tile(card, Fill(inset), color).borderScale = 1.5f - inset * 0.03f;
             }

@@ -22,8 +22,6 @@ using namespace kit;
 
 namespace {
 
-constexpr float kActionSide = 216;
-constexpr float kAboveActions = kActionSide + kMargin + kGap;
 constexpr Vec2 kItemCard{290, 410};
 constexpr Vec2 kShopCard{170, kItemCard.y};
 
@@ -125,8 +123,8 @@ void BuildToyPicker(const PlayScene& scene) {
 }
 
 void BuildBell(const PlayScene& scene) {
-  Button& button = SideButton(scene.actions, PlayObject::kBellButton, "bell", "Call",
-                              At(Alignment::BottomRight, kSideButtonSize, {kMargin + 13, kAboveActions}));
+  Button& button =
+      SideButton(scene.actions, PlayObject::kBellButton, "bell", "Call", AboveAction(Alignment::BottomRight));
   BellButtonController& bell = button.Object().Add<BellButtonController>();
   bell.bellSound = AddSound(button.Object(), art::Sfx::Bell);
   button.onClick.Add(bell, &BellButtonController::PlaySoundBell);

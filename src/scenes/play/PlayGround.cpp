@@ -13,7 +13,7 @@ constexpr Vec3 kGroundSize{80, 4, 80};
 /// How far above the ground an item counts as landed.
 constexpr float kLandingMargin = 0.04f;
 
-constexpr float kGoalWidth = 3;
+constexpr float kGoalWidth = 2.6f;
 constexpr float kGoalMass = 5000;
 /// In units of the goal's width.
 constexpr Vec3 kGoalSize{1, 0.6f, 0.4f};
@@ -64,7 +64,7 @@ Template Goal() {
             AddBox(frame, {kGoalSize.x, kGoalSize.y, kNetThickness}, {0, half.y, -half.z});
             for (const float side : {-half.x, half.x})
               AddBox(frame, {kNetThickness, kGoalSize.y, kGoalSize.z}, {side, half.y, 0});
-            AddTrigger(frame, PlayTag::kGoalMouth, {0.7f, 0.4f, 0.1f}, {0, 0.2f, 0});
+            AddTrigger(frame, PlayTag::kGoalMouth, {0.7f, 0.4f, 0.2f}, {0, 0.2f, 0});
           }};
 }
 

@@ -22,10 +22,20 @@ namespace wyldra::scenes {
 namespace {
 
 /// Units per second.
-constexpr float kJumpSpeed = 0.7f, kWalkSpeed = 0.9f, kRunSpeed = 2.6f;
+constexpr float kJumpSpeed = 0.55f, kWalkSpeed = 0.8f, kRunSpeed = 2.3f;
 /// The pet heads for the ground below its food, not for the food's middle.
 constexpr Vec3 kFoodOffset{0, -0.06f, 0};
+/// What a throw bounces off. It must stay short of the half unit from which a pet eats.
+constexpr float kBellyRadius = 0.5f;
 constexpr int kEffectsBeforeSleep = 3;
+
+/// Takes the belly away during a game, or it would be in the way of the pet's own kicks.
+class BellyGuard : public Component {
+ public:
+  Ref<Collider> belly;
+
+  void Update() override { belly->SetEnabled(!Object().Get<PetEatController>()->toy); }
+};
 
 GameObject& HiddenEffect(GameObject& pet, art::Effect effect) {
   GameObject& holder = pet.AddChild("Effect");
@@ -72,6 +82,13 @@ void Equip(GameObject& pet, const art::DressedPet& look, art::PetSize size) {
   touch.radius = size.radius;
   touch.height = size.height;
   touch.center = size.height / 2 * kUp;
+
+  SphereCollider& belly = pet.Add<SphereCollider>();
+  belly.radius = kBellyRadius;
+  belly.center = kBellyRadius * kUp;
+  belly.bounciness = 0.5f;
+  belly.friction = 0;
+  pet.Add<BellyGuard>().belly = belly;
 
   AddBehaviour(pet);
   AddFloatingTexts(pet);

@@ -80,8 +80,16 @@ void BuildPetSwitch(const PlayScene& scene) {
   };
   const PetStoragePanel storage =
       BuildPetStoragePanel(scene.canvas, {.rowName = "SpawnPet", .equipRow = equipRow});
-  SideButton(scene.rightColumn, "OpenPetStorageCanvas", "paw", "Pets")
+  SideButton(scene.actions, "OpenPetStorageCanvas", "paw", "Pets", AboveAction(Alignment::BottomLeft))
       .onClick.Add(storage.manager, &PetStorageManager::OpenPetStorageCanvas);
+}
+
+void BuildMilestonePopup(const PlayScene& scene) {
+  const GameObject& popup = BuildBonusPopup(scene.canvas, PlayObject::kBonusPopup).Object();
+  // A milestone can bring crystals, which the information popup counts.
+  popup.FindChild("ClosePopUpBonus")
+      ->Get<Button>()
+      ->onClick.Add(FindByType<UserInforRwpRepository>(), &UserInforRwpRepository::GetUserInforPWP);
 }
 
 void BuildExit(const PlayScene& scene) {
@@ -105,9 +113,9 @@ void BuildPlayScene() {
   BuildViews(scene);
   BuildPetPanel(scene);
   BuildPetSwitch(scene);
-  LeadToShop(SideButton(scene.rightColumn, "OpenShopItemInMain", "shop", "Shop"));
+  LeadToShop(SideButton(scene.leftColumn, "OpenShopItemInMain", "shop", "Shop"));
   BuildPickers(scene);
-  BuildBonusPopup(scene.canvas, PlayObject::kBonusPopup);
+  BuildMilestonePopup(scene);
   BuildSpawner(scene);
   BuildExit(scene);
   BuildShareButton(scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/common/SceneFrame.h"
+#include "scenes/kit/Kit.h"
 
 namespace wyldra::scenes {
 
@@ -9,9 +10,18 @@ namespace wyldra::scenes {
 struct PlayScene : PlayerScene {
   GameObject& leftColumn;
   GameObject& rightColumn;
-  /// What only makes sense with a pet: the food, toy and bell buttons.
+  /// The buttons along the bottom, with the pickers over them.
   GameObject& actions;
 };
+
+/// The food and toy buttons, in the bottom corners.
+inline constexpr float kActionSide = 216;
+inline constexpr float kAboveActions = kActionSide + kit::kMargin + kit::kGap;
+/// For a side button above one of the two.
+inline kit::Box AboveAction(Alignment corner) {
+  return kit::At(corner, kit::kSideButtonSize,
+                 {kit::kMargin + (kActionSide - kit::kSideButtonSize.x) / 2, kAboveActions});
+}
 
 void BuildPlayScene();
 

@@ -40,18 +40,18 @@ struct Flight {
   float drag;
   float gravityScale;
 };
-constexpr Flight kToss{.elevationDegrees = 20, .mass = 7, .drag = 2.4f, .gravityScale = 1.3f};
+constexpr Flight kToss{.elevationDegrees = 20, .mass = 8.4f, .drag = 2.4f, .gravityScale = 1.3f};
 /// Its own lift all but cancels its weight: it sinks about half a unit a second, and a pet's push lifts it as
 /// much.
-constexpr Flight kFloat{.elevationDegrees = 16, .mass = 0.036f, .drag = 1.8f, .gravityScale = 0.335f};
+constexpr Flight kFloat{.elevationDegrees = 16, .mass = 0.04f, .drag = 1.8f, .gravityScale = 0.315f};
 
 /// Terrain mode takes this to be an apple's scale, so all foods have it.
 constexpr float kFoodScale = 0.4f;
-/// World sizes in hand. Six units away a toy is nine times as large, and a food half that.
-constexpr float kFoodSize = 0.13f;
+/// World sizes in hand. Four units away a toy is seven times as large, and a food half that.
+constexpr float kFoodSize = 0.125f;
 constexpr float kTeddySize = 0.125f;
 constexpr float kBalloonSize = 0.11f;
-constexpr float kMonsterSize = 0.11f;
+constexpr float kMonsterSize = 0.1f;
 /// The ball on which an item that stands on its base lands, as a share of its size.
 constexpr float kFootRadius = 0.1f;
 /// Of the model's middle in hand, as a share of its size, so that it clears the bottom of the screen.

@@ -10,6 +10,7 @@
 #include "play/camera/TerrainControl.h"
 #include "play/camera/TestCameraNotTracking.h"
 #include "play/toys/GoalVFX.h"
+#include "scenes/common/CameraPicture.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/play/Layout.h"
 #include "scenes/play/PlayScene.h"
@@ -60,24 +61,12 @@ GameObject& BuildCamera(GameObject& mount, art::Place place) {
   return camera;
 }
 
-/// What the phone's camera sees: drawn for as long as that camera is the active one.
-class CameraPicture : public Component {
- public:
-  Ref<GameObject> surroundings;
-
-  void OnEnable() override { surroundings->SetActive(true); }
-  void OnDisable() override { surroundings->SetActive(false); }
-};
-
 GameObject& BuildPhoneCamera() {
   GameObject& phone = GameObject::Create("AR Session");
   phone.Add<ArCamera>();
   GameObject& camera = BuildCamera(phone, art::Place::TownSquare);
   camera.Add<ARCameraOutHit>();
-  GameObject& square = GameObject::Create("Surroundings");
-  square.localPosition = kStandpoint;
-  art::AddWorld(square, art::Place::TownSquare);
-  camera.Add<CameraPicture>().surroundings = square;
+  AddCameraPicture(camera, kStandpoint);
   return camera;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kSecondsPerBeat = 0.7f;
 constexpr float kHappySeconds = 1.5f;
-constexpr float kHitHeight = 0.6f;
+constexpr float kHitHeight = 0.5f;
+constexpr float kHitScale = 0.5f;
 constexpr float kHitVolume = 0.4f;
 
 }  // namespace
@@ -33,7 +34,8 @@ void PetReactions::LateUpdate() {
   nextBeatAt = Time::Now() + kSecondsPerBeat;
   if (eats) return voice->PlayOneShot(art::Sound(art::Sfx::Eat));
   voice->PlayOneShot(art::Sound(art::Sfx::Hit), kHitVolume);
-  Instantiate(art::EffectTemplate(art::Effect::Hit), pet.PointBelowToy() + kHitHeight * kUp);
+  Instantiate(art::EffectTemplate(art::Effect::Hit), pet.PointBelowToy() + kHitHeight * kUp).localScale =
+      Vec3(kHitScale);
 }
 
 }  // namespace wyldra::scenes

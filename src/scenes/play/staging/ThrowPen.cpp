@@ -11,8 +11,8 @@ constexpr float kThickness = 2;
 constexpr float kHeight = 30;
 constexpr float kBounciness = 0.25f;
 /// The pen's corners on the right, as (x, z) from the camera; those on the left mirror them.
-constexpr Vec2 kNearCorner{0.35f, -0.3f};
-constexpr Vec2 kFarCorner{2.3f, 10.4f};
+constexpr Vec2 kNearCorner{0.15f, -0.3f};
+constexpr Vec2 kFarCorner{1.65f, 8.5f};
 
 /// The pen lies to the right of the way from `from` to `to`.
 void AddWall(GameObject& walls, Vec2 from, Vec2 to) {

@@ -1,0 +1,115 @@
+#include <map>
+
+#include "core/player/GlobalControl.h"
+#include "core/player/PetIsPlaying.h"
+#include "core/player/PetStorageRepository.h"
+#include "platform/animation/Animation.h"
+#include "platform/graphics/Camera.h"
+#include "play/PlayJourney.h"
+#include "play/camera/RotateCamera.h"
+#include "play/camera/SwitchCamera.h"
+#include "play/items/pickers/FoodAvailable.h"
+#include "play/pet/TextConversation.h"
+#include "play/pet/habits/PetMoveToPlayer.h"
+
+namespace wyldra::test {
+namespace {
+
+using PlayScene = PlayJourney;
+
+TEST_F(PlayScene, AChosenPetIsShownWithoutTheList) {
+  GlobalControl::Instance->GetDataPet(PetStorageRepository::Instance->response.data.at(1));
+  player.Network().Hold("/Pets/GetListPetOfUser");
+  Enter();
+  EXPECT_EQ(Pet().Object().name, "Deer_Rare");
+  FeedPet(player, "Apple");
+  EXPECT_EQ(PetOnServer(1)["experience"], 20);
+}
+
+TEST_F(PlayScene, WithNoPetItSaysSoAndLeadsBack) {
+  player.Network().Answer("/Pets/GetListPetOfUser", R"({"code":"OK","data":[]})");
+  player.TapWhenReady("GoToPlayWithPetsScene");
+  player.WaitForText("You have no pet yet");
+  player.TapWhenReady("OK");
+  player.WaitForScene(kMainScene);
+}
+
+TEST_F(PlayScene, APetLeftAloneLivesInViewAndAnswersTheBell) {
+  Enter();
+  WaitForState(PetState::kLive);
+  // The first spell is spent idling whatever the plan says, so skip it and watch one whole round.
+  const Animation& animation = Pet().Object().Get<Animation>();
+  player.WaitUntil([&] { return animation.CurrentClip() != "Idle"; }, 40);
+  std::map<std::string, float> seconds;
+  for (int tenth = 0; tenth < 550; ++tenth) {
+    player.Wait(0.1f);
+    seconds[std::string(animation.CurrentClip())] += 0.1f;
+    const float x = player.Where(PlayTag::kPet).at(0).point.x;
+    ASSERT_TRUE(x > 100 && x < 980) << x;
+  }
+  EXPECT_GT(seconds["Walk"], 18.3f);
+  EXPECT_GT(seconds["Sleep"], 10.8f);
+  EXPECT_GT(seconds["Idle"], 8.3f);
+  EXPECT_GT(seconds["Run"], 3.3f);
+  EXPECT_GT(seconds["Surprise"], 0.8f);
+
+  player.Tap("BellButton");
+  EXPECT_EQ(Pet().State(), PetState::kMoveToPlayerByBell);
+  WaitForPetToComeBack(player);
+  EXPECT_TRUE(FindByType<TextConversation>());
+  player.Wait(4);
+  EXPECT_FALSE(FindByType<TextConversation>());
+}
+
+TEST_F(PlayScene, APickerListsWhatIsOwnedWithAShortcutBeforeEveryFifth) {
+  Enter();
+  player.Tap("Toy_Button");
+  player.Tap("Food_Button");
+  EXPECT_FALSE(player.Sees("Balloon"));
+  std::string rows;
+  for (const GameObject* row : player.Find<FoodAvailable>().foodConent->Children()) {
+    rows += row->name == "OpenShopItemInMain" ? 'S' : 'f';
+  }
+  EXPECT_EQ(rows, "SffffSf");
+}
+
+TEST_F(PlayScene, PanningStopsAtTheEdgeAndThePetFollows) {
+  Enter();
+  RotateCamera& pan = player.Find<RotateCamera>();
+  pan.RotateLeft();
+  player.Wait(1);
+  EXPECT_NEAR(pan.Object().Position().x, 992.9f, 0.01f);
+  pan.StopRotateLeft();
+  player.Tap("BellButton");
+  WaitForPetToComeBack(player);
+  EXPECT_NEAR(player.Where(PlayTag::kPet).at(0).point.x, 540, 40);
+}
+
+TEST_F(PlayScene, LostTrackingOffersATerrainInCameraModeOnly) {
+  Enter();
+  player.SetTracking(TrackingLoss::InsufficientLight);
+  player.Wait(1);
+  player.Tap("SwichCamera");
+  player.TapWhenReady("No");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("cannot find the ground"));
+  player.Tap("SwichCamera");
+  player.Tap("SwichCamera");
+  player.TapWhenReady("Yes");
+  EXPECT_TRUE(SwitchCamera::IsTerrainMode());
+}
+
+TEST_F(PlayScene, APetThatStartsWithItsHabitsIsHandedOverAtTheMarker) {
+  Enter();
+  PetEatController& controller = Pet();
+  PetMoveToPlayer& way = controller.Object().Get<PetMoveToPlayer>();
+  controller.SetEnabled(false);
+  controller.Object().localPosition += 3.f * kForward;
+  way.SetEnabled(true);
+  player.WaitUntil([&] { return controller.IsEnabled(); }, 2);
+  EXPECT_FALSE(way.IsEnabled());
+  EXPECT_LT(controller.DistanceTo(way.placeOfPet->Position()), 0.1f);
+}
+
+}  // namespace
+}  // namespace wyldra::test

@@ -1,0 +1,96 @@
+#include "core/player/GlobalControl.h"
+#include "core/player/PetIsPlaying.h"
+#include "platform/graphics/Camera.h"
+#include "platform/ui/Text.h"
+#include "play/PlayJourney.h"
+#include "play/panels/HealthAndExpProccess.h"
+
+namespace wyldra::test {
+namespace {
+
+using Throwing = PlayJourney;
+
+constexpr char kNoBonus[] = R"({"code":"OK","data":{}})";
+
+struct Swipe {
+  Vec2 pixels;
+  float seconds;
+};
+
+Vec2 OnScreen(const GameObject& object) { return Camera::Main()->WorldToScreen(object.Position()); }
+
+TEST_F(Throwing, AnOrdinarySwipeLandsInViewAndAWildOneInReach) {
+  constexpr Rect kClearOfTheButtons{{40, 300}, {1040, 1400}};
+  constexpr Swipe kOrdinary[] = {{{0, 300}, 0.1f}, {{0, 300}, 0.5f},   {{0, 700}, 0.1f},
+                                 {{0, 700}, 0.5f}, {{250, 450}, 0.3f}, {{-250, 450}, 0.3f}};
+  constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f}, {{0, -200}, 0.1f}, {{0, 51}, 0.5f}};
+  player.Network().Answer("/Pets/Feeding", kNoBonus);
+  Enter();
+  for (int mode = 0; mode < 2; ++mode) {
+    PickFood(player, "Apple");
+    const auto feed = [&](const Swipe& swipe) {
+      const Ref<GameObject> food = Throw(PlayTag::kFood, swipe.pixels, swipe.seconds);
+      WaitForState(PetState::kEatFood, 10);
+      const Vec2 landing = OnScreen(food);
+      WaitForPetToComeBack(player);
+      return landing;
+    };
+    for (const Swipe& swipe : kOrdinary) {
+      const Vec2 landing = feed(swipe);
+      EXPECT_TRUE(kClearOfTheButtons.Contains(landing)) << "mode " << mode << ", swipe " << swipe.pixels.y
+                                                        << " landed at " << landing.x << ", " << landing.y;
+    }
+    for (const Swipe& swipe : kWild) feed(swipe);
+    player.Tap("SwichCamera");
+    player.Turn(100, 0);
+    player.Wait(1);
+  }
+}
+
+TEST_F(Throwing, OnlyALongSwipeOnTheWorldThrows) {
+  Enter();
+  PickFood(player, "Apple");
+  ThrowItem(player, {0, 50});
+  player.Swipe({140, 140}, {500, 800}, 0.2f);  // From the food button.
+  EXPECT_TRUE(IsInHand(FindByTag(PlayTag::kFood)));
+
+  player.Network().Answer("/Pets/Feeding", R"({"code":"OK","data":{"isBonus":true,"bonus":{"gold":150}}})");
+  Throw(PlayTag::kFood);
+  player.WaitForText("+150");
+  WaitForState(PetState::kEatFood);
+  WaitForPetToComeBack(player);
+  ThrowItem(player);
+  EXPECT_EQ(player.Network().Sent("/Pets/Feeding").size(), 1u) << "the bonus popup is open";
+  EXPECT_EQ(GlobalControl::Instance->feedingAmount, 1);
+}
+
+TEST_F(Throwing, HealthKeepsItsFractionAndStaysWithinItsBounds) {
+  Enter();
+  Text& label = player.Find<HealthAndExpProccess>().health;
+  for (const auto& [before, after] : {std::pair{"45.7", "50.7"}, {"97", "100"}}) {
+    label.text = before;
+    FeedPet(player, "Apple");
+    EXPECT_EQ(label.text, after);
+  }
+  label.text = "3";
+  PickToy(player, "Baseball");
+  Throw(PlayTag::kToy);
+  EXPECT_EQ(label.text, "0");
+  EXPECT_EQ(PetIsPlaying::instance->health, 0);
+  player.WaitForText("-10");
+  EXPECT_FALSE(player.Sees("+-")) << "a loss of weight has one sign";
+}
+
+TEST_F(Throwing, AFailedPlayRequestIsReportedAndAFailedFeedingIsNot) {
+  Enter();
+  player.Network().Fail("/Pets/Feeding");
+  player.Network().Fail("/Pets/PlayPests");
+  FeedPet(player, "Apple");
+  EXPECT_FALSE(player.Sees("Network error"));
+  PickToy(player, "Teddy Bear");
+  ThrowItem(player);
+  player.WaitForText("Network error");
+}
+
+}  // namespace
+}  // namespace wyldra::test
