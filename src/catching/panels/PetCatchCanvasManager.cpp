@@ -4,6 +4,7 @@
 #include "catching/panels/ExperienceRewardController.h"
 #include "catching/requests/PetCatchRepository.h"
 #include "catching/requests/PetGenerateRepository.h"
+#include "catching/rings/RingCount.h"
 #include "core/Features.h"
 #include "core/helpers/Motion.h"
 #include "core/helpers/SpriteManager.h"
@@ -102,6 +103,7 @@ void PetCatchCanvasManager::OpenRewardedItemAndCloseCongratulationPopUp() {
     const itemRewardController& row = itemRewardController::Create(rewardItem, itemRewardContent);
     row.itemRewardAmountText->text = "+" + std::to_string(item.amount);
     SpriteManager::ShowItem(row.itemRewardIcon, item.name);
+    if (item.name == kRing) RingCount::instants->AddBuyRing(item.amount);
   }
   EXPReward->SetActive(bonus.experience > 0);
   ExperienceRewardController::Instance->ExpAmountText->text = "+" + std::to_string(bonus.experience);

@@ -26,7 +26,7 @@ class RingCount : public Component, public RingCounter {
   /// A ring has hit a pet in this visit.
   bool isHit = false;
   Ref<AudioSource> tutWalk, tutThrowStronger, tutRotatePhone;
-  /// Raised when rings come from the inventory, a purchase or an advert.
+  /// Raised when rings come from the inventory, a purchase or a reward.
   Event<> onRestocked;
 
   void SetRings(int itemUserId, int count) override;

@@ -14,15 +14,15 @@ namespace {
 
 // In both modes the player stands at the origin, on ground at height 0, and at first faces +z.
 constexpr float kEyeHeight = 1.6f;
-constexpr float kEyePitchDegrees = 11;
-constexpr Vec3 kSpawnPoint{0, 0, 4.2f};
+constexpr float kEyePitchDegrees = 10;
+constexpr Vec3 kSpawnPoint{0, 0, 5.2f};
 constexpr Vec3 kGroundSize{200, 2, 200};
 
 /// A pet that appears at the spawn point keeps to this patch around it, which is all in view.
-constexpr Vec2 kPatchSize{1.3f, 1};
+constexpr Vec2 kPatchSize{1.2f, 1};
 /// Any other pet roams this field, never so near the player that it would not fit the screen.
 constexpr Vec2 kFieldSize{13, 9};
-constexpr float kPersonalSpace = 3.6f;
+constexpr float kPersonalSpace = 4.2f;
 /// An agent keeps to the surface nearest to it, so this step is all that parts the field from the patch.
 constexpr Vec3 kFieldCenter{0, 0.01f, 4.5f};
 constexpr float kAgentRadius = 0.25f;

@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 /// Notices take turns in this one place, above the pet's head.
-const Box kNoticeBox = At(Alignment::Top, {900, 140}, {0, 250});
+const Box kNoticeBox = At(Alignment::Top, {820, 140}, {0, 250});
 const Box kBannerBox = At(Alignment::Top, {820, 150}, {0, 410});
 
 /// Shows its one child while a condition holds.
@@ -85,7 +85,8 @@ void BuildTutorial(const CatchScene& scene, GameObject& whileWalking, GameObject
   GameObject& swipe = Group(whileThrowing, "popupToturialSwipeRing");
   swipe.SetActive(false);
   tutorial.popupToturialSwipeRing = swipe;
-  Notice(swipe, "SwipeHint", "ring", "Swipe the ring up at the pet to throw it!", kNoticeBox).SetActive(true);
+  Notice(swipe, "SwipeHint", "ring", "Swipe up from the ring to throw it at the wild pet!", kNoticeBox)
+      .SetActive(true);
   Glide(Icon(swipe, "hand", At(Alignment::Bottom, Vec2(170), {16, 130})).Object(), {0, 420});
 }
 
@@ -108,8 +109,9 @@ void BuildCatchHints(const CatchScene& scene) {
   PetCatchCanvasManager& panels = scene.panels;
   panels.NotificationFootstepPopUp = Notice(whileWalking, "NotificationFootstepPopUp", "steps",
                                             "Keep walking to find more pets!", kNoticeBox);
-  panels.NotificationPetAroundPopUp = Notice(whileThrowing, "NotificationPetAroundPopUp", "paw",
-                                             "A pet is nearby! Swipe up to throw a ring.", kNoticeBox);
+  panels.NotificationPetAroundPopUp =
+      Notice(whileThrowing, "NotificationPetAroundPopUp", "paw",
+             "A wild pet is nearby! Swipe up to throw a ring at it.", kNoticeBox);
   panels.appearedText = BuildBanner(scene.hud, "appearedText", "A wild pet appeared!", Tone::Green);
   panels.dissapearedText = BuildBanner(scene.hud, "dissapearedText", "The pet wandered off", Tone::Orange);
 

@@ -5,8 +5,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Time.h"
-#include "platform/ui/Text.h"
 #include "scenes/catching/CatchScene.h"
+#include "scenes/kit/Pieces.h"
 
 namespace wyldra::scenes {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Tipped down and under weak gravity, all those throws pass the spawn point at a pet's height; a longer one
 // carries further.
 constexpr float kTipDegrees = 13;
-constexpr float kMass = 0.9f;
+constexpr float kMass = 0.85f;
 constexpr float kGravityScale = 0.55f;
 constexpr float kDrag = 0.25f;
 /// In the ring's own units.
@@ -79,14 +79,12 @@ void BuildRing(GameObject& object, AudioSource& throwSource) {
   model.localScale = Vec3(0);
   art::AddItemModel(model, "Ring");
   art::AddEffect(model, art::Effect::RingSparkle);
-  GameObject& label = object.AddChild("BoxCount");
-  label.SetActive(false);
 
   BoxThrowing& ring = object.Add<BoxThrowing>();
   ring.parent = model;
   ring.cardboardBoxCollider = trigger;
   ring.collideVFX = art::EffectTemplate(art::Effect::RingHit);
-  ring.boxCount = label.Add<Text>();
+  ring.boxCount = kit::HiddenLabel(object);
   ring.boxThrowSource = throwSource;
   ring.boxThrowSound = art::Sound(art::Sfx::Throw);
 

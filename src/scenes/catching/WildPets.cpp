@@ -19,12 +19,15 @@ constexpr float kRange = 8;
 /// Every species is the same target, a little larger than the largest.
 constexpr float kTargetRadius = 0.7f, kTargetHeight = 2.4f;
 
+constexpr float kAppearScale = 0.1f;
 constexpr float kAppearSeconds = 0.6f;
+constexpr float kGreetingSeconds = 2.5f;
 /// Enough to show the tail.
 constexpr float kTurnedAwayDegrees = 20;
 constexpr float kFacingRate = 6;
 
-/// The pet springs up in a puff, snores when it naps, and faces the player whenever it is not going anywhere.
+/// The pet springs up in a puff and takes a look before it sets off. It snores when it naps, and faces the
+/// player whenever it is not going anywhere.
 class WildPetActing : public Component {
  public:
   Ref<PetAIWanderer> wanderer;
@@ -35,6 +38,8 @@ class WildPetActing : public Component {
     Object().SetRotation(TowardsPlayer());
     Instantiate(art::EffectTemplate(art::Effect::PetAppears), Object().Position());
     Tween::Scale(Object(), 1, kAppearSeconds, Ease::OutExpo);
+    wanderer->AddTexuterToPets();
+    Invoke(&WildPetActing::SetOff, kGreetingSeconds);
   }
 
   void Update() override {
@@ -44,6 +49,8 @@ class WildPetActing : public Component {
   }
 
  private:
+  void SetOff() { wanderer->SetEnabled(true); }
+
   Quat TowardsPlayer() const {
     const Vec3 toPlayer = Camera::Main()->Object().Position() - Object().Position();
     return LookRotation(WithY(toPlayer, 0)) * Euler(0, -kTurnedAwayDegrees, 0);
@@ -51,7 +58,7 @@ class WildPetActing : public Component {
 };
 
 void EquipWildPet(GameObject& pet, const art::DressedPet& look, art::PetSize) {
-  pet.localScale = Vec3(0.1f);
+  pet.localScale = Vec3(kAppearScale);
   CapsuleCollider& target = pet.Add<CapsuleCollider>();
   target.radius = kTargetRadius;
   target.height = kTargetHeight;
@@ -62,6 +69,7 @@ void EquipWildPet(GameObject& pet, const art::DressedPet& look, art::PetSize) {
   agent.angularSpeed = kTurnDegreesPerSecond;
 
   PetAIWanderer& wanderer = pet.Add<PetAIWanderer>();
+  wanderer.SetEnabled(false);
   wanderer.range = kRange;
   wanderer.speedWalk = kWalkSpeed;
   wanderer.speedRun = kRunSpeed;

@@ -1,0 +1,107 @@
+#include "catching/CatchFixture.h"
+#include "catching/requests/PetGenerateRepository.h"
+#include "core/SceneNames.h"
+
+namespace wyldra::test {
+namespace {
+
+class CatchJourney : public CatchFixture {
+ protected:
+  int RingsOnServer() {
+    const nlohmann::json inventory = player.AskServer("/Inventory/GetItemList");
+    for (const auto& item : inventory["data"]) {
+      if (item["name"] == "Ring") return item["quality"];
+    }
+    return 0;
+  }
+};
+
+TEST_F(CatchJourney, FourEasyCatchesAnEscapeAndAPetThatLeaves) {
+  EXPECT_TRUE(player.Sees("Walk a few steps"));
+  player.Walk(1);
+  EXPECT_TRUE(player.Sees("Step : 1"));
+  EXPECT_TRUE(player.Where("Pet").empty());
+  player.Walk(1);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("Swipe up from the ring"));
+  EXPECT_FALSE(player.Sees("Walk a few steps"));
+  ThrowRing(player);
+  player.Wait(9);
+  EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("Rarity: " + PetGenerateRepository::WildPet().rarity));
+  EXPECT_THAT(player.Audit(), testing::IsEmpty());
+  CollectCatch(player);
+
+  for (int caught = 1; caught < 4; ++caught) CatchPet(player);
+  EXPECT_EQ(Prefs().GetStep(), 8);
+
+  const int walk = Catcher().randomSteps;
+  EXPECT_GE(walk, 3);
+  WalkUntilPetAppears(player);
+  EXPECT_LE(Catcher().randomPercent, 99);
+  Catcher().randomPercent = 29;
+  HitPet(player);
+  player.TapWhenReady("ClosePetOutPopup");
+  player.Wait(1);
+  EXPECT_TRUE(player.Where("Pet").empty());
+
+  const int lastWalk = Catcher().randomSteps;
+  WalkUntilPetAppears(player);
+  player.Wait(43);
+  EXPECT_TRUE(FindByTag("Pet"));
+  player.WaitForText("The pet wandered off", 3);
+  EXPECT_FALSE(FindByTag("Pet"));
+  EXPECT_EQ(Catcher().randomSteps, lastWalk);
+
+  const int ringsLeft = Rings().ringCountNumber;
+  LeaveCatchScene(player);
+  player.Wait(4);
+  const nlohmann::json record = player.AskServer("/UserInfor/UserInfor")["data"];
+  EXPECT_EQ(record["totalStep"], 8 + walk + lastWalk);
+  EXPECT_EQ(record["totalPetCaught"], 4);
+  EXPECT_EQ(player.AskServer("/Pets/GetListPetOfUser")["data"].size(), 5u);
+  EXPECT_EQ(RingsOnServer(), ringsLeft);
+}
+
+TEST_F(CatchJourney, LeavingReportsTheRingsOnceAndOnlyWhenTheServerHearsOfThem) {
+  const int rings = RingsOnServer();
+  ThrowRing(player);
+  player.Network().Fail("/Pets/UseRing", 0, 1);
+  player.Tap("UseRing");
+  player.TapWhenReady("ClosePopUp");
+  EXPECT_EQ(player.Scene(), kCatchScene);
+
+  player.Network().Hold("/Pets/UseRing");
+  player.TapWhenReady("UseRing");
+  player.Tap("UseRing");
+  player.Network().Restore();
+  WaitForHub(player);
+  EXPECT_EQ(RingsOnServer(), rings - 1);
+  EXPECT_EQ(Prefs().GetToturialCatchPet(), 1);
+}
+
+TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {
+  WalkUntilPetAppears(player);
+  player.SetTracking(TrackingLoss::CameraUnavailable);
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("Yes"));
+  player.SetTracking(TrackingLoss::InsufficientLight);
+  player.TapWhenReady("Yes");
+  player.Wait(1);
+  EXPECT_TRUE(FindByName("Environment"));
+  EXPECT_FALSE(FindByName("Surroundings"));
+  EXPECT_FALSE(FindByName("FirTree"));
+
+  player.Turn(120, 0);
+  player.Wait(0.1f);
+  EXPECT_TRUE(FindByName("PetPointer"));
+  FacePet(player);
+  EXPECT_FALSE(FindByName("PetPointer"));
+  HitPet(player);
+  CollectCatch(player);
+  EXPECT_EQ(Prefs().GetPetCaught(), 1);
+}
+
+}  // namespace
+}  // namespace wyldra::test

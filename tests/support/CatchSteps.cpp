@@ -1,0 +1,75 @@
+#include "support/CatchSteps.h"
+
+#include "catching/encounter/PetCatchController.h"
+#include "catching/requests/PetGenerateRepository.h"
+#include "core/SceneNames.h"
+#include "core/player/ItemRepository.h"
+#include "platform/graphics/Camera.h"
+#include "support/HubSteps.h"
+
+namespace wyldra::test {
+namespace {
+
+constexpr int kLongestWalk = 30;
+constexpr int kMostThrows = 5;
+constexpr Vec2 kRingOnScreen{540, 300};
+
+float Bearing(Vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+}  // namespace
+
+void EnterCatchScene(TestPlayer& player) {
+  player.TapWhenReady("GotoPetCaptureScene");
+  player.WaitForScene(kCatchScene);
+  player.WaitUntil(
+      [] { return ItemRepository::Instance->reponses.IsOk() && PetGenerateRepository::WildPet().id != 0; },
+      TestPlayer::kUsualTimeoutSeconds, "the rings and a wild pet");
+  player.Wait(0.5f);
+}
+
+void WalkUntilPetAppears(TestPlayer& player) {
+  for (int steps = 0; !player.Find<PetCatchController>().isSpawned; ++steps) {
+    if (steps == kLongestWalk) throw PlayerError("No pet appears. " + player.Describe());
+    player.Walk(1);
+  }
+  player.Wait(0.5f);
+}
+
+void FacePet(TestPlayer& player) {
+  const GameObject& eye = Camera::Main()->Object();
+  const Vec3 toPet = player.Find<PetCatchController>().petClone->Position() - eye.Position();
+  player.Turn(Bearing(toPet) - Bearing(eye.Forward()), 0);
+  player.Wait(0.1f);
+}
+
+void ThrowRing(TestPlayer& player, Vec2 pixels) {
+  player.Swipe(kRingOnScreen, kRingOnScreen + pixels, 0.25f);
+}
+
+void HitPet(TestPlayer& player) {
+  for (int throws = 0; player.Find<PetCatchController>().isSpawned; ++throws) {
+    if (throws == kMostThrows) throw PlayerError("No ring hits the pet. " + player.Describe());
+    FacePet(player);
+    ThrowRing(player, {0, 600});
+    player.Wait(1.5f);
+  }
+}
+
+void CollectCatch(TestPlayer& player) {
+  player.TapWhenReady("OpenRewardedItemAndCloseCongratulationPopUp");
+  player.TapWhenReady("CloseRewardedItemPopUp");
+  player.Wait(0.7f);
+}
+
+void CatchPet(TestPlayer& player) {
+  WalkUntilPetAppears(player);
+  HitPet(player);
+  CollectCatch(player);
+}
+
+void LeaveCatchScene(TestPlayer& player) {
+  player.TapWhenReady("UseRing");
+  WaitForHub(player);
+}
+
+}  // namespace wyldra::test
