@@ -114,6 +114,16 @@ TEST_F(CatchRulesTest, TheCongratulationWaitsForItsOwnReply) {
       "Weight: " + std::to_string(std::lround(PetGenerateRepository::WildPet().weight)) + " Gram", 1);
 }
 
+TEST_F(CatchRulesTest, APetAppearsOnlyOnceItsRecordHasArrived) {
+  player.Network().Hold("/Pets/PetGenerate");
+  CatchPet(player);
+  player.Walk(3);
+  EXPECT_FALSE(FindByTag("Pet"));
+  player.Network().Restore();
+  player.Wait(0.2f);
+  EXPECT_TRUE(FindByTag("Pet"));
+}
+
 TEST_F(CatchRulesTest, OnlyLevelsThreeToTwentyAreAskedToShareALegend) {
   player.Network().Answer("/Pets/CatchPet", R"({"code":"OK","data":{"petUsers":{"rarity":"Legendary"}}})");
   for (const int level : {2, 3, 20, 21}) {

@@ -1,20 +1,12 @@
 #include "catching/CatchFixture.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
+#include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
 
-class CatchJourney : public CatchFixture {
- protected:
-  int RingsOnServer() {
-    const nlohmann::json inventory = player.AskServer("/Inventory/GetItemList");
-    for (const auto& item : inventory["data"]) {
-      if (item["name"] == "Ring") return item["quality"];
-    }
-    return 0;
-  }
-};
+using CatchJourney = CatchFixture;
 
 TEST_F(CatchJourney, FourEasyCatchesAnEscapeAndAPetThatLeaves) {
   EXPECT_TRUE(player.Sees("Walk a few steps"));
@@ -61,11 +53,11 @@ TEST_F(CatchJourney, FourEasyCatchesAnEscapeAndAPetThatLeaves) {
   EXPECT_EQ(record["totalStep"], 8 + walk + lastWalk);
   EXPECT_EQ(record["totalPetCaught"], 4);
   EXPECT_EQ(player.AskServer("/Pets/GetListPetOfUser")["data"].size(), 5u);
-  EXPECT_EQ(RingsOnServer(), ringsLeft);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), ringsLeft);
 }
 
 TEST_F(CatchJourney, LeavingReportsTheRingsOnceAndOnlyWhenTheServerHearsOfThem) {
-  const int rings = RingsOnServer();
+  const int rings = OwnedOnServer(player, "Ring");
   ThrowRing(player);
   player.Network().Fail("/Pets/UseRing", 0, 1);
   player.Tap("UseRing");
@@ -77,7 +69,7 @@ TEST_F(CatchJourney, LeavingReportsTheRingsOnceAndOnlyWhenTheServerHearsOfThem) 
   player.Tap("UseRing");
   player.Network().Restore();
   WaitForHub(player);
-  EXPECT_EQ(RingsOnServer(), rings - 1);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 1);
   EXPECT_EQ(Prefs().GetToturialCatchPet(), 1);
 }
 

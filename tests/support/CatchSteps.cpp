@@ -6,6 +6,7 @@
 #include "core/player/ItemRepository.h"
 #include "platform/graphics/Camera.h"
 #include "support/HubSteps.h"
+#include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -59,6 +60,7 @@ void CollectCatch(TestPlayer& player) {
   player.TapWhenReady("OpenRewardedItemAndCloseCongratulationPopUp");
   player.TapWhenReady("CloseRewardedItemPopUp");
   player.Wait(0.7f);
+  SkipAdvert(player);
 }
 
 void CatchPet(TestPlayer& player) {

@@ -117,7 +117,9 @@ void PetCatchController::CaculateTime() {
 }
 
 void PetCatchController::CalculatePetSpawn() {
-  if (petCanBeSpawn && pedometer->steps >= randomSteps) SpawnPet();
+  // A quick walker can outrun the request, and would meet no pet or the previous one.
+  const bool isPetKnown = PetGenerateRepository::Instance->requestsUnderWay == 0;
+  if (petCanBeSpawn && pedometer->steps >= randomSteps && isPetKnown) SpawnPet();
   if (isSpawned && isCollided) HandleHit();
   if (isSpawned) CountDownToLeaving();
 }

@@ -10,8 +10,10 @@ namespace wyldra {
 Routine PetGenerateRepository::PostGeneratePet() {
   const std::string today = Culture::Date(Clock::UtcNow(), "yyyyMMdd");
   const int playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id;
+  ++requestsUnderWay;
   const auto reply = co_await Post<PetGenerateListResponse>(
       Query(urlGeneratePet).Sign("checksum", today, Device::UniqueIdentifier(), playerId));
+  --requestsUnderWay;
   if (!reply.Check("Generate pet error", claimStatusPopup)) co_return;
   response = *reply;
   Log::Info(reply.response.text);

@@ -17,6 +17,7 @@ class PetGenerateRepository : public RepositoryBase {
   Ref<ClaimStatusPopup> claimStatusPopup;
   /// The reply that arrived last, whatever its code.
   PetGenerateListResponse response;
+  int requestsUnderWay = 0;
 
   Routine PostGeneratePet();
 

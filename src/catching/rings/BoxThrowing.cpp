@@ -29,7 +29,7 @@ constexpr float kCameraPictureLift = 25;
 constexpr float kMeadowLift = 15;
 constexpr float kExtraLift = 40;
 constexpr float kPush = 20;
-/// The extra lift as a share of the vector that CaculatorForceStart scales to.
+/// Together they make kExtraLift, so that the extra force keeps the throw's direction.
 constexpr float kExtraLiftRatio = 0.2f;
 constexpr float kNewtonsPerRatio = 200;
 

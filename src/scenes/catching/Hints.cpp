@@ -4,6 +4,7 @@
 #include "scenes/catching/CatchScene.h"
 #include "scenes/catching/PetPointer.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/ShowWhile.h"
 
 namespace wyldra::scenes {
 
@@ -14,24 +15,6 @@ namespace {
 /// Notices take turns in this one place, above the pet's head.
 const Box kNoticeBox = At(Alignment::Top, {820, 140}, {0, 250});
 const Box kBannerBox = At(Alignment::Top, {820, 150}, {0, 410});
-
-/// Shows its one child while a condition holds.
-class ShownWhile : public Component {
- public:
-  explicit ShownWhile(std::function<bool()> condition) : holds(std::move(condition)) {}
-
-  void LateUpdate() override { Object().Children().front()->SetActive(holds()); }
-
- private:
-  std::function<bool()> holds;
-};
-
-/// Notices run on timers; in such a group, one that events have overtaken is not seen.
-GameObject& GroupShownWhile(GameObject& parent, std::string name, std::function<bool()> condition) {
-  GameObject& holder = Group(parent, name + "Holder");
-  holder.Add<ShownWhile>(std::move(condition));
-  return Group(holder, std::move(name));
-}
 
 /// Swings an arm or a leg about its top.
 class Limb : public Component {
@@ -101,10 +84,11 @@ GameObject& BuildBanner(GameObject& hud, std::string name, const std::string& ke
 
 void BuildCatchHints(const CatchScene& scene) {
   const Ref<PetCatchController> catcher = scene.catcher;
+  // Notices run on timers; in these groups, one that events have overtaken is not seen.
   GameObject& whileWalking =
-      GroupShownWhile(scene.hud, "WhileWalking", [catcher] { return catcher->petCanBeSpawn; });
+      ShowWhile(Group(scene.hud, "WhileWalking"), [catcher] { return catcher->petCanBeSpawn; });
   GameObject& whileThrowing =
-      GroupShownWhile(scene.hud, "WhileThrowing", [catcher] { return catcher->isSpawned; });
+      ShowWhile(Group(scene.hud, "WhileThrowing"), [catcher] { return catcher->isSpawned; });
 
   PetCatchCanvasManager& panels = scene.panels;
   panels.NotificationFootstepPopUp = Notice(whileWalking, "NotificationFootstepPopUp", "steps",
