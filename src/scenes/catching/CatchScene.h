@@ -28,7 +28,7 @@ void BuildCatchPopups(const CatchScene& scene);
 void BuildRingShop(const CatchScene& scene);
 
 /// Where a ring is held, from the player's eye.
-inline constexpr Vec3 kRingInHand{0, -0.75f, 1.2f};
+inline constexpr Vec3 kRingInHand{0, -0.7f, 1.2f};
 Template RingTemplate(AudioSource& throwSource);
 std::vector<Template> WildPetTemplates();
 

@@ -14,7 +14,7 @@ namespace {
 
 // In both modes the player stands at the origin, on ground at height 0, and at first faces +z.
 constexpr float kEyeHeight = 1.6f;
-constexpr float kEyePitchDegrees = 10;
+constexpr float kEyePitchDegrees = 8;
 constexpr Vec3 kSpawnPoint{0, 0, 5.2f};
 constexpr Vec3 kGroundSize{200, 2, 200};
 

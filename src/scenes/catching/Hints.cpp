@@ -14,7 +14,9 @@ namespace {
 
 /// Notices take turns in this one place, above the pet's head.
 const Box kNoticeBox = At(Alignment::Top, {820, 140}, {0, 250});
-const Box kBannerBox = At(Alignment::Top, {820, 150}, {0, 410});
+/// Between the pet and the ring, and where the pet stood.
+const Box kAppearedBox = At(Alignment::Bottom, {820, 140}, {0, 470});
+const Box kGoneBox = Sized(820, 140);
 
 /// Swings an arm or a leg about its top.
 class Limb : public Component {
@@ -73,8 +75,9 @@ void BuildTutorial(const CatchScene& scene, GameObject& whileWalking, GameObject
   Glide(Icon(swipe, "hand", At(Alignment::Bottom, Vec2(170), {16, 130})).Object(), {0, 420});
 }
 
-GameObject& BuildBanner(GameObject& hud, std::string name, const std::string& key, Tone tone) {
-  GameObject& banner = Group(hud, std::move(name), kBannerBox);
+GameObject& BuildBanner(GameObject& hud, std::string name, const std::string& key, Tone tone,
+                        const Box& box) {
+  GameObject& banner = Group(hud, std::move(name), box);
   banner.localScale = Vec3(0);
   Ribbon(banner, key, Fill(), tone);
   return banner;
@@ -96,8 +99,10 @@ void BuildCatchHints(const CatchScene& scene) {
   panels.NotificationPetAroundPopUp =
       Notice(whileThrowing, "NotificationPetAroundPopUp", "paw",
              "A wild pet is nearby! Swipe up to throw a ring at it.", kNoticeBox);
-  panels.appearedText = BuildBanner(scene.hud, "appearedText", "A wild pet appeared!", Tone::Green);
-  panels.dissapearedText = BuildBanner(scene.hud, "dissapearedText", "The pet wandered off", Tone::Orange);
+  panels.appearedText =
+      BuildBanner(scene.hud, "appearedText", "A wild pet appeared!", Tone::Green, kAppearedBox);
+  panels.dissapearedText =
+      BuildBanner(scene.hud, "dissapearedText", "The pet wandered off", Tone::Orange, kGoneBox);
 
   BuildWalkKey(whileWalking);
   BuildTutorial(scene, whileWalking, whileThrowing);

@@ -57,7 +57,7 @@ void BuildPetPointer(GameObject& canvas, PetCatchController& catcher) {
   pointer.needle = Group(pointer.badge, "Needle");
   Sway(Icon(pointer.needle, "arrow", At(Alignment::Center, Vec2(120), {0, -118})).Object(), {0, -24}, 0.6f);
   Notice(pointer.shown, "TurnHint", "phone", "Turn with the arrow keys, or drag with the right mouse button",
-         At(Alignment::Bottom, {860, 140}, {0, 500}))
+         At(Alignment::Bottom, {860, 140}, {0, 630}))
       .SetActive(true);
 }
 

@@ -14,7 +14,7 @@ namespace {
 // A swipe's force rises at about 28 degrees whatever its length, and trebles between 300 and 700 pixels.
 // Tipped down and under weak gravity, all those throws pass the spawn point at a pet's height; a longer one
 // carries further.
-constexpr float kTipDegrees = 13;
+constexpr float kTipDegrees = 13.5f;
 constexpr float kMass = 0.85f;
 constexpr float kGravityScale = 0.55f;
 constexpr float kDrag = 0.25f;
