@@ -1,6 +1,8 @@
 #include "catching/CatchFixture.h"
+#include "catching/panels/PetCatchCanvasManager.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
+#include "platform/text/Localization.h"
 #include "support/ShopSteps.h"
 
 namespace wyldra::test {
@@ -93,6 +95,30 @@ TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {
   HitPet(player);
   CollectCatch(player);
   EXPECT_EQ(Prefs().GetPetCaught(), 1);
+}
+
+TEST_F(CatchJourney, HintsAndPopupsFitInEveryLanguage) {
+  const auto audit = [&] {
+    for (int language = std::ssize(Localization::AvailableLocales()) - 1; language >= 0; --language) {
+      Localization::Select(language);
+      player.Frame();
+      EXPECT_THAT(player.Audit(), testing::IsEmpty());
+    }
+  };
+  audit();
+  WalkUntilPetAppears(player);
+  player.Turn(90, 0);
+  audit();
+  Catcher().timer = 0;
+  player.Wait(1);
+  audit();
+  player.Wait(3);
+  Rings().SetRings(Rings().id, 0);
+  audit();
+  player.Find<PetCatchCanvasManager>().OpenPetOutPopup();
+  player.SetTracking(TrackingLoss::Relocalizing);
+  player.Wait(1);
+  audit();
 }
 
 }  // namespace

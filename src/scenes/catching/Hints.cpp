@@ -60,7 +60,7 @@ void BuildTutorial(const CatchScene& scene, GameObject& whileWalking, GameObject
   tutorial.pedometer = scene.gameManager.Get<Pedometer>();
   tutorial.step = Counter(scene.hud, "steps", At(Alignment::Top, {340, 84}, {0, 52}));
 
-  GameObject& walk = Card(whileWalking, At(Alignment::Center, {760, 560}, {0, 60}));
+  GameObject& walk = Card(whileWalking, At(Alignment::Bottom, {760, 560}, {0, 690}));
   walk.name = "popupTutorialWalk";
   walk.SetActive(false);
   tutorial.popupTutorialWalk = walk;
