@@ -77,7 +77,7 @@ void BuildRoadMaps(const Arena& arena) {
   arena.panels.shinyButton = {"Marker", [](GameObject& marker) {
                                 Icon(marker, "star", At(Alignment::TopRight, {84, 84}, {-34, -38}));
                               }};
-  const ShareNotice notice = BuildShareNotice(arena, "CloseNotificationShare", Alignment::Top, 190);
+  const ShareNotice notice = BuildShareNotice(arena, "CloseNotificationShare", Alignment::Top, 300);
   arena.panels.notificationShare = notice.object;
   notice.close.onClick.Add(arena.panels, &BattleSceneManager::CloseNotificationShare);
 }

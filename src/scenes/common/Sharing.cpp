@@ -58,7 +58,7 @@ ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName, Ali
   constexpr Vec2 kSize{1016, 140};
   GameObject& notice = Lifted(Group(frame.hud, "ShareNotice", At(edge, kSize, {0, inset})), Layer::Notice);
   notice.SetActive(false);
-  Button& share = TextButton(notice, "DoShared", "Share this moment and get a gift!", Tone::Blue,
+  Button& share = TextButton(notice, "DoShared", "Share and get a gift!", Tone::Blue,
                              Fill(0, 0, kSize.y + kGap, 0), "share");
   // It goes before the frame is captured, so that it is not in the picture.
   BindShareButton(frame, share).onClick.Add(notice, [&notice] { notice.SetActive(false); });
