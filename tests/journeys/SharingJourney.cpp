@@ -1,9 +1,11 @@
 #include "battle/panels/BattleSceneManager.h"
 #include "rewards/ShareSocial.h"
 #include "support/BattleSteps.h"
+#include "support/CatchSteps.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
 #include "support/PlaySteps.h"
+#include "support/TrapSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -20,6 +22,20 @@ class SharingJourney : public Journey {
     EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["gold"], gold + 200);
   }
 };
+
+TEST_F(SharingJourney, FromTheCatchScene) {
+  SignInAsGuest(player);
+  EnterCatchScene(player);
+  player.Tap("DoShared");
+  ExpectPaidShare(player.Find<ShareSocial>().textShareCatch);
+}
+
+TEST_F(SharingJourney, FromTheTrapScene) {
+  SignInAsGuest(player);
+  EnterTrapScene(player);
+  player.Tap("DoShared");
+  ExpectPaidShare(player.Find<ShareSocial>().textShareTraps);
+}
 
 TEST_F(SharingJourney, FromThePlayScene) {
   SignInAsGuest(player);

@@ -2,40 +2,29 @@
 
 #include "core/Texts.h"
 #include "platform/text/Localization.h"
+#include "scenes/common/Adverts.h"
 #include "scenes/kit/Kit.h"
-#include "shop/ads/BonusAdsRepository.h"
+#include "scenes/kit/ShowWhile.h"
 
 namespace wyldra::scenes {
 using namespace kit;
 namespace {
-
-/// The message popup serves every feature, and the time left belongs to one of its messages only.
-class ShownWithShareMessage : public Widget {
- public:
-  Ref<GameObject> clock;
-  Ref<Text> message;
-
-  void Arrange() override {
-    clock->SetActive(message->text == Localization::Entry(kGuiMain, kNoGiftForShare));
-  }
-};
 
 Text& BuildTimeLeft(Text& message) {
   GameObject& holder = Group(message.Object(), "TimeRemain", At(Alignment::Bottom, {280, 64}, {0, -2}));
   Text& time = Stat(holder, "clock", Fill());
   time.fontSize = kBody.size;
   time.alignment = Alignment::Center;
-  ShownWithShareMessage& keeper = holder.Add<ShownWithShareMessage>();
-  keeper.clock = time.Object().Parent();
-  keeper.message = message;
+  // The message popup serves every feature, and the time left belongs to one of its messages only.
+  ShowWhile(*time.Object().Parent(),
+            [&message] { return message.text == Localization::Entry(kGuiMain, kNoGiftForShare); });
   return time;
 }
 
 ShareSocial& SharingOf(const SceneFrame& frame) {
   if (const Ref<ShareSocial> existing = frame.gameManager.Get<ShareSocial>()) return existing;
   ShareSocial& sharing = frame.gameManager.Add<ShareSocial>();
-  sharing.bonusAdsRepository = frame.AddRepository<BonusAdsRepository>();
-  sharing.bonusAdsRepository->localizedString = frame.message.localize;
+  sharing.bonusAdsRepository = BonusClaimsOf(frame);
   sharing.claimStatusPopup = frame.message;
   sharing.timeRemain = BuildTimeLeft(frame.message.statusClaim);
   return sharing;

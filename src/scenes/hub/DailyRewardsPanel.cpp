@@ -62,9 +62,8 @@ void BuildDayCell(GameObject& object, ScrollList& list, const Ref<AudioSource>& 
   cell.clear = Hidden(ClaimedMark(object, mark));
   cell.missImg = Hidden(MissedMark(object, mark));
 
-  GameObject& data = Hidden(Group(object, "Data"));
   for (Ref<Text>* label : {&cell.id, &cell.itemType, &cell.coin, &cell.coinType})
-    *label = Label(data, Fill());
+    *label = HiddenLabel(object);
 }
 
 void BuildGuide(Hub& hub, GameObject& bar) {

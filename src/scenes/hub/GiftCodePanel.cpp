@@ -18,8 +18,7 @@ void BuildEntry(Hub& hub, GiftCodePopupManager& manager) {
   manager.giftCodeInput = Field(popup.body, "giftCodeInput", "For example: WELCOME");
   popup.Action("ConfirmGiftCode", "Redeem").onClick.Add(manager, &GiftCodePopupManager::ConfirmGiftCode);
 
-  manager.giftCodeInputText = Label(popup.frame, Fill());
-  manager.giftCodeInputText->Object().SetActive(false);
+  manager.giftCodeInputText = HiddenLabel(popup.frame);
   // It leaves the cross free, since a request has no time-out.
   Image& veil = Tile(popup.frame, Fill(24, 90, 24, 36), kCream.WithAlpha(0.88f));
   veil.blocksTouches = true;
