@@ -28,17 +28,15 @@ void MobileNotification::Notification() {
   if (varied && notifyModel.empty()) return;
 
   for (const int hours : kHoursAhead) {
-    service.Schedule({.title = varied ? RandomNoti().notifyTitle : "Wyldra Notification!!!",
-                      .text = varied ? RandomNoti().notifyText : defaultText,
+    service.Schedule({.title = varied ? notifyModel[RandomNoti()].notifyTitle : "Wyldra Notification!!!",
+                      .text = varied ? notifyModel[RandomNoti()].notifyText : defaultText,
                       .smallIcon = Notifications::kSmallAppIcon,
-                      .largeIcon = varied ? RandomNoti().notifyId : Notifications::kLargeAppIcon,
+                      .largeIcon = varied ? notifyModel[RandomNoti()].notifyId : Notifications::kLargeAppIcon,
                       .fireTime = Clock::UtcNow() + std::chrono::hours(hours)},
                      channel);
   }
 }
 
-const NotificationModel& MobileNotification::RandomNoti() const {
-  return notifyModel[Random::Index(notifyModel.size())];
-}
+int MobileNotification::RandomNoti() const { return Random::Index(notifyModel.size()); }
 
 }  // namespace wyldra

@@ -28,7 +28,8 @@ class MobileNotification : public Component {
   void Start() override;
 
  private:
-  const NotificationModel& RandomNoti() const;
+  /// A position in `notifyModel`.
+  int RandomNoti() const;
 };
 
 }  // namespace wyldra
