@@ -1,9 +1,11 @@
 #include "battle/panels/BattleSceneManager.h"
 #include "rewards/ShareSocial.h"
 #include "support/BattleSteps.h"
+#include "support/CatchSteps.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
 #include "support/PlaySteps.h"
+#include "support/TrapSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -23,16 +25,14 @@ class SharingJourney : public Journey {
 
 TEST_F(SharingJourney, FromTheCatchScene) {
   SignInAsGuest(player);
-  player.Tap("GotoPetCaptureScene");
-  player.Wait(1);
+  EnterCatchScene(player);
   player.Tap("DoShared");
   ExpectPaidShare(player.Find<ShareSocial>().textShareCatch);
 }
 
 TEST_F(SharingJourney, FromTheTrapScene) {
   SignInAsGuest(player);
-  player.Tap("GoToPlacingTrapScene");
-  player.Wait(1);
+  EnterTrapScene(player);
   player.Tap("DoShared");
   ExpectPaidShare(player.Find<ShareSocial>().textShareTraps);
 }
