@@ -1,6 +1,7 @@
 #include "collection/PetButtonController.h"
 
 #include "battle/hud/PetHolderInformation.h"
+#include "battle/match/BattleManager.h"
 #include "battle/panels/BattleSceneManager.h"
 #include "battle/panels/TutorialBattle.h"
 #include "collection/care/PetinformationManager.h"
@@ -14,7 +15,7 @@
 namespace wyldra {
 namespace {
 
-constexpr std::size_t kTeamSize = 3;
+constexpr std::size_t kTeamSize = BattleManager::MAX_COUNT_PEST_ONE_BATTLE;
 
 struct LevelBand {
   int below;

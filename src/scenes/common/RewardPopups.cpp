@@ -10,12 +10,12 @@ using namespace kit;
 
 namespace {
 
-constexpr float kEmblemHeight = 340;
+constexpr float kEmblemHeight = 420;
 
 /// A word above a large number, to lie on a star.
 Text& LevelNumber(GameObject& parent) {
-  Caption(parent, "Level", At(Alignment::Center, {300, 50}, {0, 44}), kOutlined);
-  return Label(parent, At(Alignment::Center, {300, 120}, {0, -34}), {104, kWhite, 7});
+  Caption(parent, "Level", At(Alignment::Center, {300, 50}, {0, 36}), kOutlined.Sized(38));
+  return Label(parent, At(Alignment::Center, {300, 120}, {0, -38}), {96, kWhite, 7});
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ BonusCanvasControl& BuildBonusPopup(GameObject& canvas, std::string name) {
 
   bonus.gift = Pulse(popup.Prize("gift", kEmblemHeight).Object());
   GameObject& stage = *bonus.gift->Parent();
-  bonus.levelImage = Pulse(Icon(stage, "star", Square(kEmblemHeight)).Object());
+  bonus.levelImage = Pulse(Icon(stage, "star", Square(kEmblemHeight * 0.9f)).Object());
   bonus.levelText = Group(stage, "LevelText");
   bonus.levelPet = LevelNumber(bonus.levelText);
 

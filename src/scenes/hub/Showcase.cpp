@@ -11,6 +11,7 @@
 #include "scenes/common/Sound.h"
 #include "scenes/common/Templates.h"
 #include "scenes/hub/CollectionPanels.h"
+#include "scenes/kit/ShowWhile.h"
 
 namespace wyldra::scenes {
 
@@ -20,8 +21,8 @@ namespace {
 
 constexpr float kSwipePixels = 120;
 /// Every species is shown about this tall, in world units, and turned so that its tail shows.
-constexpr float kPetHeight = 1.95f;
-constexpr float kPetYawDegrees = 155;
+constexpr float kPetHeight = 1.85f;
+constexpr float kPetYawDegrees = 162;
 
 void EquipShowcasePet(GameObject& pet, const art::DressedPet& look, art::PetSize size) {
   pet.localRotation = Euler(0, kPetYawDegrees, 0);
@@ -50,14 +51,15 @@ void BuildFigures(GameObject& face, PetSelection& selection) {
 }
 
 void BuildMeasurements(Hub& hub, GameObject& face, PetSelection& selection) {
-  constexpr float kAboveCard = 104;
+  constexpr float kAboveCard = 128;
   GameObject& rail = Group(hub.hud, "MeasurementsRail", Fill(0, 0, 0, kAboveCard));
   GameObject& panel =
-      Card(rail, {Vec2(0), Vec2(0), Vec2(0.5f), PetMainInformationManager::kParked, {480, 190}});
+      Card(rail, {Vec2(0), Vec2(0), Vec2(0.5f), PetMainInformationManager::kParked, {480, 172}});
   panel.name = "PetMainInformationCanvas";
-  GameObject& lines = Column(panel, Fill(22, 20, 22, 26), 8);
-  selection.petWeight = Stat(lines, "weight", High(68));
-  selection.petHeight = Stat(lines, "height", High(68));
+  ShowWhile(panel, [&face] { return face.IsActive(); });
+  GameObject& lines = Column(panel, Fill(22, 16, 22, 22), 6);
+  selection.petWeight = Stat(lines, "weight", High(64));
+  selection.petHeight = Stat(lines, "height", High(64));
 
   PetMainInformationManager& manager = panel.Add<PetMainInformationManager>();
   manager.PetMainInformationCanvas = panel;
