@@ -1,11 +1,14 @@
+#include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
 #include "core/player/GlobalControl.h"
-#include "shop/coins/GoldButtonController.h"
 #include "shop/items/ShopItemButtonController.h"
+#include "support/BattleSteps.h"
+#include "support/CatchSteps.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
 #include "support/PlaySteps.h"
 #include "support/ShopSteps.h"
+#include "support/TrapSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -31,6 +34,25 @@ class ShopJourney : public Journey {
     WaitForHub(player);
     player.WaitUntil([&] { return player.CanTap("CloseItemShopCanvas"); });
     player.Wait(1);
+  }
+
+  /// Ends in the catch scene with the offer open.
+  void RunOutOfRings(int gold = 1000) {
+    StartWith({{"gold", gold}, {"items", {{"Ring", 2}}}});
+    EnterCatchScene(player);
+    for (int ring = 0; ring < 2; ++ring) ThrowRing(player);
+    player.Wait(1);
+    ASSERT_TRUE(player.Sees("Out of rings!"));
+  }
+
+  /// With ten rings in hand.
+  void ExpectToThrowOneAndLeaveWithNine() {
+    player.Wait(1);
+    EXPECT_EQ(RingCount::instants->ringCountNumber, 10);
+    ThrowRing(player);
+    LeaveCatchScene(player);
+    EXPECT_EQ(OwnedOnServer(player, "Ring"), 9);
+    EXPECT_THAT(player.Where("OpenAdvert"), IsEmpty());
   }
 
   static std::vector<std::string> Offers() {
@@ -120,6 +142,118 @@ TEST_F(ShopJourney, ThePlaySceneSendsThePlayerShoppingAndGetsThemBack) {
   player.TapWhenReady("BackToMainByButtonExit");
   ReachHub(player);
   EXPECT_THAT(Offers(), IsEmpty());
+}
+
+TEST_F(ShopJourney, ASoldOutTrapSendsThePlayerShoppingAndCanThenBeThrown) {
+  StartWith({{"items", {{"Flash Traps", nullptr}}}});
+  EnterTrapScene(player);
+  player.Touch(TrapInHand("Flash Traps"));
+  WaitForItemShop();
+  BuyOffer(player, "Flash Traps");
+  ExpectWallet(750, 50);
+
+  player.Tap("CloseItemShopCanvas");
+  player.WaitForScene(kTrapScene);
+  player.Wait(2);
+  ThrowTrap(player, "Flash Traps");
+  EXPECT_THAT(player.Where("ActiveTrap"), SizeIs(1));
+  EXPECT_EQ(OwnedOnServer(player, "Flash Traps"), 0);
+}
+
+TEST_F(ShopJourney, OutOfRingsThePlayerBuysThePackAndThrowsAgain) {
+  RunOutOfRings();
+  player.Tap("BuyItemButton");
+  player.TapWhenReady("CloseBuySuccessPopUp");
+  EXPECT_THAT(player.Network().Sent("/Shop/BuyItem").back().url, EndsWith("?itemId=1"));
+  ExpectToThrowOneAndLeaveWithNine();
+  ExpectWallet(900, 50);
+}
+
+TEST_F(ShopJourney, OutOfRingsThePlayerWatchesAnAdvertAndThrowsAgain) {
+  RunOutOfRings();
+  player.Tap("ShowRewardedAd");
+  WatchAdvert(player);
+  EXPECT_TRUE(player.Sees("You have received 10 rings"));
+  player.Tap("ClosePopUp");
+  ExpectToThrowOneAndLeaveWithNine();
+  ExpectWallet(1000, 50);
+}
+
+TEST_F(ShopJourney, OutOfRingsThePlayerGoesToTheItemShopAndBack) {
+  RunOutOfRings();
+  Open("CloseShopBuySuggestRingPopUp");
+  player.Tap("BuyRing");
+  WaitForItemShop();
+  BuyOffer(player, "Ring");
+  player.Tap("CloseItemShopCanvas");
+  player.WaitForScene(kCatchScene);
+  ExpectToThrowOneAndLeaveWithNine();
+  ExpectWallet(900, 50);
+}
+
+TEST_F(ShopJourney, OutOfRingsAndGoldThePlayerIsLedToTheCoinShopAndBack) {
+  RunOutOfRings(30);
+  player.Tap("BuyItemButton");
+  player.WaitForText("Not enough gold for rings?");
+  player.Wait(1);
+  EXPECT_THAT(player.Where("OpenAdvert"), SizeIs(1));
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), 0) << "the rings thrown must not come back";
+  player.Tap("BuyCoinButton");
+  Open("CloseBuySuccessPopUp");
+  ExpectWallet(530, 40);
+
+  player.Tap("CloseIAPcanvas");
+  player.WaitForScene(kCatchScene);
+  player.TapWhenReady("BuyRing");
+  WaitForItemShop();
+  EXPECT_THAT(player.Where("ShowRewardedAd"), IsEmpty());
+}
+
+TEST_F(ShopJourney, WithoutARingPackTheOfferIsOnlyTheAdvert) {
+  player.Network().Answer("/Shop/GetItemList", R"({"code": "OK", "data": [{"id": 2}]})");
+  RunOutOfRings();
+  EXPECT_FALSE(player.CanTap("BuyItemButton"));
+  EXPECT_TRUE(player.CanTap("ShowRewardedAd"));
+}
+
+TEST_F(ShopJourney, TheFifthCatchAndTheFifthThrowBringAnAdvertThatSwipesDoNotPass) {
+  SignInAsGuest(player);
+  GlobalControl::Instance->catchAmount = GlobalControl::Instance->feedingAmount = 4;
+  const auto expectAdvertAndSwipe = [&] {
+    EXPECT_TRUE(IsAdvertShowing());
+    player.Swipe({540, 220}, {540, 700}, 0.25f);
+    WatchAdvert(player);
+  };
+  EnterCatchScene(player);
+  WalkUntilPetAppears(player);
+  HitPet(player);
+  player.TapWhenReady("OpenRewardedItemAndCloseCongratulationPopUp");
+  player.TapWhenReady("CloseRewardedItemPopUp");
+  const int thrown = RingCount::instants->ringUsed;
+  expectAdvertAndSwipe();
+  EXPECT_EQ(RingCount::instants->ringUsed, thrown);
+  LeaveCatchScene(player);
+
+  const int apples = OwnedOnServer(player, "Apple");
+  EnterPlayScene(player);
+  PickFood(player, "Apple");
+  player.Swipe({540, 220}, {540, 700}, 0.25f);
+  expectAdvertAndSwipe();
+  EXPECT_EQ(OwnedOnServer(player, "Apple"), apples - 1);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), IsEmpty());
+}
+
+TEST_F(ShopJourney, TheSecondWinBringsAnAdvertBeforeTheReward) {
+  ReachTournamentsWithATeam(*this);
+  GlobalControl& counters = *GlobalControl::Instance;
+  counters.battleAmountWin = 1;
+  counters.battleAmountLost = 2;
+  StartMatch(player, Tournament::Power);
+  PlayMatch(player);
+  player.WaitUntil(IsAdvertShowing);
+  WatchAdvert(player);
+  EXPECT_EQ(std::pair(counters.battleAmountWin, counters.battleAmountLost), std::pair(0, 2));
+  OpenReward(player);
 }
 
 }  // namespace
