@@ -156,7 +156,7 @@ TEST_F(ShopJourney, ASoldOutTrapSendsThePlayerShoppingAndCanThenBeThrown) {
   player.WaitForScene(kTrapScene);
   player.Wait(2);
   ThrowTrap(player, "Flash Traps");
-  EXPECT_THAT(player.Where("ActiveTrap"), SizeIs(1));
+  EXPECT_THAT(player.Where("ActiveFlashTrap"), SizeIs(1));
   EXPECT_EQ(OwnedOnServer(player, "Flash Traps"), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/system/TouchRouter.h"
 #include "shop/ads/BannerAdController.h"
 #include "shop/ads/BonusAdsRepository.h"
 #include "shop/ads/RewardedAdController.h"
@@ -133,7 +134,9 @@ TEST_F(AdvertsTest, ALeftOverBannerCoversNoControlNeverStacksAndGoesFromALaterSc
       const Rect box = RectTransform::Of(control->Object()).ScreenRect();
       const bool isOnScreen =
           box.min.x < Screen::kWidth && box.min.y < Screen::kHeight && box.max.x > box.min.x;
-      if (!isOnScreen || control->Object().name == "OpenAdvert") continue;
+      // A list clips its rows, and is a control itself.
+      const bool isRow = !ScrollListsAround(*control->Object().Parent()).empty();
+      if (!isOnScreen || isRow || control->Object().name == "OpenAdvert") continue;
       EXPECT_LE(box.max.y, bannerBottom) << control->Object().name << " in " << where;
     }
   };
@@ -142,9 +145,16 @@ TEST_F(AdvertsTest, ALeftOverBannerCoversNoControlNeverStacksAndGoesFromALaterSc
     Load(scene);
     expectControlsClear(scene);
   }
-  player.Tap("OpenItemShopCanvas");
-  expectControlsClear("the item shop");
-  OpenOffer(player, "Incense");
+  for (const char* button :
+       {"OpenUserProfilePopUp", "OpenIAPcanvas", "OpenDailyRewardsCanvas", "OpenAchievementCanvas",
+        "OpenGiftcodePopup", "OpenLeaderboardPopUp", "OpenPetStorageCanvas", "OpenInventoryCanvasInMain",
+        "OpenSettingsCanvas", "OpenItemShopCanvas"}) {
+    Load(kMainScene);
+    ReachHub(player);
+    player.Tap(button);
+    expectControlsClear(button);
+  }
+  OpenOffer(player, "Special Bread");
   expectControlsClear("an offer");
 
   Load(kTrapScene);

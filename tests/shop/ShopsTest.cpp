@@ -43,6 +43,18 @@ TEST_F(ShopsTest, OpeningAFilledShopListsEachOfferOnce) {
   EXPECT_THAT(player.Where("ShowRewardedAd"), SizeIs(1));
 }
 
+TEST_F(ShopsTest, AShopOpenedBeforeItsOffersArriveFillsItsTabWhenTheyDo) {
+  player.Network().Hold("/Shop/");
+  SignInAsGuest(player);
+  player.Tap("OpenItemShopCanvas");
+  player.TapWhenReady("ShowOther");
+  EXPECT_THAT(FindAllByType<ShopItemButtonController>(), IsEmpty());
+  player.Network().Restore();
+  player.Wait(0.5f);
+  EXPECT_THAT(FindAllByType<ShopItemButtonController>(), SizeIs(1));
+  EXPECT_THAT(FindAllByType<GoldButtonController>(), IsEmpty());
+}
+
 TEST_F(ShopsTest, DetailsShowStatsOtherThanZeroAndPricesInTheCulture) {
   player.options.flags.culture = "de-DE";
   player.Restart();

@@ -2,6 +2,7 @@
 
 #include "core/replies/ShopReplies.h"
 #include "core/requests/RepositoryBase.h"
+#include "platform/scene/Event.h"
 
 namespace wyldra {
 
@@ -13,6 +14,8 @@ class ShopCoinRepository : public RepositoryBase {
 
   ShopCoinReponse reponse;
   Ref<ClaimStatusPopup> claimStatusPopup;
+  /// Raised when `reponse` has arrived.
+  Event<> onLoaded;
 
   void Awake() override { Instance = this; }
   void Start() override { StartRoutine(GetShopGoldData()); }

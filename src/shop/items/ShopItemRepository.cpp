@@ -15,6 +15,7 @@ Routine ShopItemRepository::GetShopItemData() {
   const auto reply = co_await Get<ShopGetItemListReponse>(Query(urlShopItem));
   if (!reply.Check("error", claimStatusPopup)) co_return;
   reponse = *reply;
+  onLoaded.Raise();
 
   GlobalControl& global = *GlobalControl::Instance;
   for (const Items& offer : reponse.data) {

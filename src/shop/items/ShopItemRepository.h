@@ -2,6 +2,7 @@
 
 #include "core/replies/ShopReplies.h"
 #include "core/requests/RepositoryBase.h"
+#include "platform/scene/Event.h"
 
 namespace wyldra {
 
@@ -17,6 +18,8 @@ class ShopItemRepository : public RepositoryBase {
 
   ShopGetItemListReponse reponse;
   Ref<ClaimStatusPopup> claimStatusPopup;
+  /// Raised when `reponse` has arrived.
+  Event<> onLoaded;
 
   void Awake() override { Instance = this; }
   void Start() override;

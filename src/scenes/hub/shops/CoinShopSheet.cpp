@@ -157,7 +157,7 @@ void BuildCoinShop(Hub& hub) {
 
   BuildOutcomePopups(hub.canvas);
   BuildNotEnoughPopup(hub.canvas);
-  hub.AddRepository<ShopCoinRepository>();
+  RefillWhenLoaded(hub.AddRepository<ShopCoinRepository>().onLoaded, sheet, tabs);
 }
 
 }  // namespace wyldra::scenes

@@ -33,7 +33,7 @@ void DressOffer(GameObject& object) {
   row.iconLock = Icon(object, "lock", At(Alignment::TopLeft, {96, 96}, {22, 22})).Object();
 }
 
-void BuildTabs(ShowShopItemByType& tabBar, GameObject& body, ScrollList& list) {
+std::vector<Tab> BuildTabs(ShowShopItemByType& tabBar, GameObject& body, ScrollList& list) {
   const std::vector<Tab> tabs = Tabs(body, {{"ShowAll", "All"},
                                             {"ShowFood", "Food"},
                                             {"ShowPlay", "Toys"},
@@ -47,6 +47,7 @@ void BuildTabs(ShowShopItemByType& tabBar, GameObject& body, ScrollList& list) {
     tabs[tab].button->onClick.Add(tabBar, operations[tab]);
     tabs[tab].button->onClick.Add(list, [&list] { list.ScrollBy(-list.offset); });
   }
+  return tabs;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void BuildItemShop(Hub& hub) {
   ShowShopItemByType& tabBar = sheet.panel.Add<ShowShopItemByType>();
   tabBar.shopItemContent = rows;
   tabBar.shopItemButton = {"OpenShopItemInformationPopUp", DressOffer};
-  BuildTabs(tabBar, sheet.body, rows.Parent()->Get<ScrollList>());
+  const std::vector<Tab> tabs = BuildTabs(tabBar, sheet.body, rows.Parent()->Get<ScrollList>());
 
   ShopItemManager& shop = sheet.panel.Add<ShopItemManager>();
   shop.shopItemContent = rows;
@@ -70,7 +71,7 @@ void BuildItemShop(Hub& hub) {
   shop.shopItemInformationPopUp = BuildOfferPopup(hub).Object();
   hub.shop->onClick.Add(shop, &ShopItemManager::OpenItemShopCanvas);
   sheet.close.onClick.Add(shop, &ShopItemManager::CloseItemShopCanvas);
-  hub.AddRepository<ShopItemRepository>();
+  RefillWhenLoaded(hub.AddRepository<ShopItemRepository>().onLoaded, sheet, tabs);
 }
 
 }  // namespace wyldra::scenes

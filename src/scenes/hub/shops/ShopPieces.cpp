@@ -1,3 +1,4 @@
+#include "core/helpers/Motion.h"
 #include "scenes/hub/shops/Shops.h"
 #include "scenes/kit/EmptyNote.h"
 #include "scenes/kit/ShowWhile.h"
@@ -13,6 +14,15 @@ Text& BuildAmountBadge(GameObject& parent, const Box& box) {
   Text& amount = Label(badge, Fill(box.size.x * 0.44f, 0, 4, 0), style.Left());
   amount.wrap = false;
   return amount;
+}
+
+void RefillWhenLoaded(Event<>& onLoaded, const Sheet& sheet, std::vector<Tab> tabs) {
+  onLoaded.Add([&panel = RectTransform::Of(sheet.panel), tabs = std::move(tabs)] {
+    if (panel.anchoredPosition == Motion::kOffRight) return;
+    for (const Tab& tab : tabs) {
+      if (tab.marker->IsActive()) tab.button->onClick.Raise();
+    }
+  });
 }
 
 void ExplainWhenEmpty(const Sheet& sheet, GameObject& rows, const std::string& icon, const std::string& key) {

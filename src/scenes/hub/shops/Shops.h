@@ -22,6 +22,8 @@ ShopItemInformationManager& BuildOfferPopup(Hub& hub);
 
 /// "×" and a number, on a pill. Returns the number.
 Text& BuildAmountBadge(GameObject& parent, const kit::Box& box);
+/// Offers take seconds to come after a cold start. A sheet opened before that then shows its chosen tab anew.
+void RefillWhenLoaded(Event<>& onLoaded, const kit::Sheet& sheet, std::vector<kit::Tab> tabs);
 /// Says why the list is empty, but not while the emptied sheet slides away.
 void ExplainWhenEmpty(const kit::Sheet& sheet, GameObject& rows, const std::string& icon,
                       const std::string& key);
