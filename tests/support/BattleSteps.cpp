@@ -97,7 +97,8 @@ void Shoot(TestPlayer& player) { player.Touch(kOpenGround); }
 void PlayBeat(TestPlayer& player) {
   const double end = Time::Now() + kBeatSeconds;
   Act(player);
-  while (!Time::HasReached(end)) player.Frame();
+  // No time passes behind an advert.
+  while (!Time::HasReached(end) && !IsAdvertShowing()) player.Frame();
 }
 
 void PlayMatch(TestPlayer& player) {
