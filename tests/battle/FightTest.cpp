@@ -92,6 +92,24 @@ TEST_F(Fight, TheFastestShotsDoNotSlipThroughAtTwentyFramesASecond) {
   EXPECT_FLOAT_EQ(own->health, 85);
 }
 
+TEST_F(Fight, AbsurdFiguresFromTheServerStillLeadToOneReport) {
+  Begin(Tournament::Power);
+  for (const double figure : {-1e300, 1e300, -1.0, 1e30}) {
+    own->petUsers.speed = other->petUsers.speed = figure;
+    Shoot(player);
+    other->DoAttackLeft();
+    player.Wait(4.5f);
+    EXPECT_THAT(ListObject::GetSkillAttackList(), testing::IsEmpty()) << figure;
+  }
+  own->petUsers.speed = 500;
+  own->petUsers.power = 1e300;
+  Shoot(player);
+  player.Wait(2);
+  EXPECT_EQ(other->State(), FighterState::Die);
+  BattleManager::Instance->BattleOverTime();
+  player.WaitForText("VICTORY!");
+}
+
 TEST_F(Fight, ACounteringElementHitsHarderAndAFighterFallsBelowTen) {
   Begin(Tournament::Speed);
   const std::string circle[] = {"Water", "Fire", "Metal", "Wood", "Earth"};

@@ -1,5 +1,6 @@
 #include "platform/scene/Scenes.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Localization.h"
 #include "support/FixtureScenes.h"
 #include "support/Journey.h"
 
@@ -71,6 +72,15 @@ TEST_F(PhoneTest, TheHelpOutlastsASceneLoadAndLetsTheNextTouchThrough) {
   player.Tap("Press");
   EXPECT_FALSE(player.Sees("Hold W"));
   EXPECT_TRUE(player.Sees("presses: 1"));
+}
+
+TEST_F(PhoneTest, ThePhoneSpeaksTheGamesLanguage) {
+  constexpr int kGerman = 2;
+  Localization::Select(kGerman);
+  for (const char* key : {"F1", "T", "T", "N", "N"}) player.Key(key);
+  EXPECT_THAT(player.Texts(), IsSupersetOf({"W halten", "F1", "Netz an"}));
+  player.Pause();
+  EXPECT_TRUE(player.Sees("zurück zum Spiel"));
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <regex>
+
 #include "core/player/GamePlayerPrefs.h"
+#include "core/requests/SystemConfig.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/device/Files.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/InputField.h"
 #include "startup/settings/SoundManager.h"
 #include "support/HubSteps.h"
@@ -13,6 +21,27 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+
+/// Keeps what is written to standard error while it lives.
+class CapturedLog {
+ public:
+  CapturedLog() {
+    const int descriptor = creat(file.c_str(), S_IRUSR | S_IWUSR);
+    dup2(descriptor, STDERR_FILENO);
+    close(descriptor);
+  }
+  ~CapturedLog() {
+    dup2(original, STDERR_FILENO);
+    close(original);
+  }
+
+  std::string Text() const { return ReadFile(file).value(); }
+
+ private:
+  TempFolder folder;
+  const std::filesystem::path file = folder.path / "log";
+  const int original = dup(STDERR_FILENO);
+};
 
 class AccountJourney : public Journey {
  protected:
@@ -31,7 +60,8 @@ class AccountJourney : public Journey {
   /// Starts over as another phone, on the same server.
   void ChangePhone() {
     player.Restart();
-    for (const char* file : {"preferences.json", "device-id"}) ASSERT_TRUE(std::filesystem::remove(DataDir() / file));
+    for (const char* file : {"preferences.json", "device-id"})
+      ASSERT_TRUE(std::filesystem::remove(DataDir() / file));
     player.Restart();
   }
 
@@ -124,6 +154,84 @@ TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   ReachHub(player);
   EXPECT_TRUE(player.Sees("Mira"));
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+}
+
+TEST_F(AccountJourney, NoTokenPasswordOrKeyReachesTheLog) {
+  const std::string password = "a long secret";
+  std::set<std::string> secrets{password, SystemConfig::SecretKey()};
+  // Each request that carries secrets first has its real reply spoilt, in both ways that get logged.
+  for (const char* path : {"CreatedUserGuest", "RegisterOnTheApp"}) {
+    const auto spoil = [&, turn = 0](const HttpRequest& request) mutable {
+      HttpResponse response = player.Network().Fetch(request);
+      const std::regex token(R"re(Token":"([^"]+)")re");
+      for (std::sregex_iterator found(response.text.begin(), response.text.end(), token), end; found != end;
+           ++found)
+        secrets.insert(found->str(1));
+      ++turn;
+      if (turn == 1) response = {500, response.text + request.body, "HTTP 500"};
+      if (turn == 2) response.text.pop_back();
+      return response;
+    };
+    player.Network().Script(path, spoil);
+  }
+
+  const CapturedLog capture;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    player.TapWhenReady("PlayNowButton");
+    player.Wait(0.5f);
+    if (attempt == 0) player.TapWhenReady("ClosePopUp");
+  }
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Register("Mira", password, "");
+    player.Wait(0.5f);
+    if (attempt == 0) player.TapWhenReady("ClosePopUp");
+  }
+  player.Restart();
+  ReachHub(player);
+
+  const std::string log = capture.Text();
+  EXPECT_THAT(log, HasSubstr("HTTP 500"));
+  EXPECT_THAT(log, HasSubstr("not a JSON object"));
+  EXPECT_TRUE(secrets.contains(GamePlayerPrefs::getInstant().GetAccessToken()));
+  for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST_F(AccountJourney, AHubWhoseServerHangsOrTalksRubbishKeepsItsStoredData) {
+  SignInAsGuest(player);
+  const std::string name = Record()["userName"];
+  GamePlayerPrefs::getInstant().SaveStep(25);
+  GamePlayerPrefs::getInstant().SavePetCaugth();
+  const auto stored = [] {
+    PreferenceStore::Values values = Runtime::Current().Get<PreferenceStore>().values;
+    // Every start renews these, and a failed renewal empties the first.
+    for (const char* token : {"accessToken", "refreshToken"}) values.erase(token);
+    return values;
+  };
+  const PreferenceStore::Values before = stored();
+
+  const std::optional<HttpResponse> hang;
+  const std::optional<HttpResponse> answers[] = {hang,
+                                                 HttpResponse{0, "", "connection refused"},
+                                                 HttpResponse{500, "", "HTTP 500"},
+                                                 HttpResponse{200, "<html>Gateway</html>"},
+                                                 HttpResponse{200, ""},
+                                                 HttpResponse{200, R"({"code":"OK","data":{"id":1,"go)"},
+                                                 HttpResponse{200, R"({"code":7,"data":"none"})"}};
+  for (const std::optional<HttpResponse>& answer : answers) {
+    SCOPED_TRACE(answer ? answer->error + answer->text : "hanging");
+    GamePlayerPrefs::getInstant().SaveAccessToken("from the last run");
+    player.Restart();
+    player.Network().Restore();
+    answer ? player.Network().Script("", [&](const HttpRequest&) { return answer; })
+           : player.Network().Hold("");
+    player.WaitForScene("MainScene");
+    player.Wait(10);
+    EXPECT_EQ(stored(), before);
+    if (player.CanTap("ClosePopUp")) player.Tap("ClosePopUp");
+    player.Wait(0.5f);
+    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({name, std::string("1,000")}));
+    EXPECT_TRUE(player.CanTap("OpenSettingsCanvas"));
+  }
 }
 
 TEST_F(AccountJourney, ProfileEditsReachTheServerAsTyped) {

@@ -194,6 +194,19 @@ TEST_F(Battle, AFailedReportLeavesAWayOutAndIsNotSentAgain) {
   EXPECT_EQ(Prefs().GetContinuousLostBattle(), 0);
 }
 
+TEST_F(Battle, AReportThatIsAnsweredLateLeavesTheNextMatchAlone) {
+  player.Network().Hold(kReport);
+  StartMatch(player, Tournament::Speed);
+  Quit();
+  Quit();
+  StartMatch(player, Tournament::Speed);
+  player.Network().Restore();
+  player.Wait(1);
+  EXPECT_EQ(Prefs().GetContinuousLostBattle(), 1);
+  EXPECT_FALSE(player.Sees("DEFEAT"));
+  EXPECT_TRUE(player.CanTap("SpawnPetToFight"));
+}
+
 TEST_F(Battle, AReplyThatCannotBePlayedStartsNoMatch) {
   const std::string fox = R"({"classPets": "Fox", "rarity": "Rare", "element": "Fire"})";
   const std::string unicorn = R"({"classPets": "Unicorn", "rarity": "Rare", "element": "Fire"})";

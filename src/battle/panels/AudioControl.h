@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Log.h"
 #include "platform/audio/AudioSource.h"
 
 namespace wyldra {
@@ -13,7 +14,10 @@ class AudioControl : public Component {
   Ref<AudioSource> BGAudio, BGBattleAudio;
 
   void PlayBGAudio() { BGAudio->Play(); }
-  void StopBGAudio() { BGAudio->Stop(); }
+  void StopBGAudio() {
+    Log::Info("Stop");
+    BGAudio->Stop();
+  }
   void PlayBGBattleAudio() { BGBattleAudio->Play(); }
   void StopBGBattleAudio() { BGBattleAudio->Stop(); }
 

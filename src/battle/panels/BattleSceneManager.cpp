@@ -10,6 +10,7 @@
 #include "core/helpers/Reseed.h"
 #include "core/helpers/SpriteManager.h"
 #include "core/popups/itemRewardController.h"
+#include "platform/Log.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Text.h"
 
@@ -113,7 +114,10 @@ void BattleSceneManager::HideTimeUpLost() { Motion::Hide(textTimeUpLost); }
 
 void BattleSceneManager::OpenRoadMap() {
   ReseedRandom();
-  if (Random::Between(0, 99) < kShareNoticePercent) ShowNotificationShare();
+  const int draw = Random::Between(0, 99);
+  Log::Info("Share notice draw " + std::to_string(draw));
+  if (draw < kShareNoticePercent) ShowNotificationShare();
+  if (BattleManager::Instance->IsPowerBattle()) Log::Info("Open RoadMap");
   OpenRoadMapOfMatch();
 }
 

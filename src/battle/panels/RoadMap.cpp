@@ -27,7 +27,7 @@ int SetWonPoints(const RoadMap& map, int wins, bool shown, const Template& marke
 void RoadMap::Open(std::optional<int> wins, const Template& marker) const {
   Motion::SlideIn(panel);
   if (!wins) return;
-  background->sprite = sprites[std::max(*wins - 1, 0) / points.size() % sprites.size()];
+  background->sprite = sprites[(std::max(*wins, 1) - 1) / points.size() % sprites.size()];
   const int count = SetWonPoints(*this, *wins, true, marker);
   for (int i = 0; i < count; ++i) textPoints[i]->text = std::to_string(*wins - count + 1 + i);
 }

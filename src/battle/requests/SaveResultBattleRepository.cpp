@@ -4,6 +4,7 @@
 #include "battle/match/BattleManager.h"
 #include "battle/panels/BattleSceneManager.h"
 #include "battle/requests/BattleSummaryRepository.h"
+#include "battle/requests/CreateBattleRepository.h"
 #include "collection/TutorialPetLevelUp.h"
 #include "core/Features.h"
 #include "core/SceneNames.h"
@@ -57,13 +58,16 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
   const bool won = battleStatus == kWon;
   if (!reply.Failed()) CountResult(won);
 
+  // The player may have tired of waiting and begun another match, which this reply must leave alone.
+  const bool isLate = battleId != FindOn<CreateBattleRepository>(kGameManager)->reponse.data.battleInfor.id;
   BattleSceneManager& sceneManager = *FindOn<BattleSceneManager>(kGameManager);
   if (!reply.Check("Save Battle Result Error", claimStatusPopup)) {
-    sceneManager.ShowButtonLeave();
+    if (!isLate) sceneManager.ShowButtonLeave();
     co_return;
   }
   response = *reply;
   BattleSummaryRepository::Instance->BattleSumary();
+  if (isLate) co_return;
 
   if (FindOn<BattleController>(kGameManager)->isQuit) {
     sceneManager.OpenRoadMapOfMatch();

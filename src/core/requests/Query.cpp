@@ -11,6 +11,7 @@ namespace wyldra {
 
 namespace {
 
+constexpr char urlCreatUserGuest[] = "/Authenticate/CreatedUserGuest";
 constexpr std::chrono::hours kLargestTimeZone{12};
 
 int TimeZoneHours() {
@@ -44,7 +45,7 @@ std::string ChecksumHour() { return Culture::Date(Clock::UtcNow(), "dd/MM/yyyy H
 
 Query DeviceLoginQuery() {
   const std::string& deviceId = Device::UniqueIdentifier();
-  return Query("/Authenticate/CreatedUserGuest")
+  return Query(urlCreatUserGuest)
       .Add("deviceId", deviceId)
       .Sign("checksum", deviceId, ChecksumHour(), RepositoryBase::GAME_TYPE)
       .Add("gameType", RepositoryBase::GAME_TYPE)

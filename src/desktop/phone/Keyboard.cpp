@@ -95,9 +95,9 @@ void Keyboard::ApplyHeldKeys() {
   }
 }
 
-void Keyboard::Announce(std::string text) {
+void Keyboard::Announce(std::string_view key) {
   Destroy(notice);
-  notice = ShowNotice(std::move(text));
+  notice = ShowNotice(PhoneText(key));
 }
 
 }  // namespace wyldra::desktop

@@ -28,7 +28,7 @@ class Keyboard {
  private:
   bool PressSwitch(std::string_view key);
   void ApplyHeldKeys();
-  void Announce(std::string text);
+  void Announce(std::string_view key);
 
   Phone& phone;
   std::set<std::string, std::less<>> held;

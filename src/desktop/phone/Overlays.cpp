@@ -2,6 +2,7 @@
 
 #include "art/Icons.h"
 #include "platform/input/Input.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -67,6 +68,8 @@ GameObject& CreateOverlay(std::string name, OverlayLayer layer) {
   return overlay;
 }
 
+std::string PhoneText(std::string_view key) { return Localization::Entry(kPhoneTable, key); }
+
 GameObject& ShowHelpCard(std::span<const HelpLine> lines) {
   constexpr float kHeading = 140;
   constexpr float kRow = 84;
@@ -75,11 +78,14 @@ GameObject& ShowHelpCard(std::span<const HelpLine> lines) {
   overlay.Add<DismissOnTouch>();
   const Vec2 size{900, kHeading + kRow * lines.size() + kMargin};
   GameObject& card = Plate(AddBox(overlay, kTop, {0, -150}, size), kInk.WithAlpha(0.96f));
-  Write(AddBox(card, kTop, {0, 0}, {size.x, kHeading}), "This window is your phone", 54);
+  Write(AddBox(card, kTop, {0, 0}, {size.x, kHeading}), PhoneText("This window is your phone"), 54);
   float y = -kHeading;
   for (const HelpLine& line : lines) {
-    Write(Plate(AddBox(card, {0, 1}, {kMargin, y}, {280, 68}), kViolet), line.control, 38);
-    Write(AddBox(card, {1, 1}, {-kMargin, y}, {500, 68}), line.effect, 40).alignment = Alignment::Left;
+    const bool isKeyCap = !Localization::HasEntry(kPhoneTable, line.control);
+    Write(Plate(AddBox(card, {0, 1}, {kMargin, y}, {280, 68}), kViolet),
+          isKeyCap ? line.control : PhoneText(line.control), 38);
+    Write(AddBox(card, {1, 1}, {-kMargin, y}, {500, 68}), PhoneText(line.effect), 40).alignment =
+        Alignment::Left;
     y -= kRow;
   }
   return overlay;
@@ -100,7 +106,8 @@ GameObject& ShowHomeScreen() {
   wallpaper.opaque = wallpaper.blocksTouches = true;
   AddBox(overlay, kMiddle, {0, 140}, {300, 300}).Add<Image>().sprite = art::Icon("app");
   Write(AddBox(overlay, kMiddle, {0, -80}, {900, 100}), "Wyldra", 64);
-  Write(AddBox(overlay, kMiddle, {0, -200}, {900, 100}), "Tap, or press H, to go back to the game", 40);
+  Write(AddBox(overlay, kMiddle, {0, -200}, {900, 100}), PhoneText("Tap, or press H, to go back to the game"),
+        40);
   return overlay;
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/GameObject.h"
 
@@ -14,6 +15,11 @@ enum class OverlayLayer { Banner = 10000, Sheet, Advert, Help, Home, Notice };
 /// An empty full-screen canvas.
 GameObject& CreateOverlay(std::string name, OverlayLayer layer);
 
+/// The phone speaks the game's language; its words are the entries of this table.
+inline constexpr char kPhoneTable[] = "Phone";
+std::string PhoneText(std::string_view key);
+
+/// Two keys of that table, but for a control that is just the letter on a key.
 struct HelpLine {
   const char* control;
   const char* effect;

@@ -1,8 +1,11 @@
 #include "desktop/services/LocalShareSheet.h"
 
+#include "core/Texts.h"
 #include "desktop/phone/Overlays.h"
 #include "platform/device/Files.h"
 #include "platform/graphics/Screen.h"
+#include "platform/text/Localization.h"
+#include "platform/text/LocalizedString.h"
 #include "scenes/kit/Kit.h"
 
 namespace wyldra::desktop {
@@ -22,6 +25,7 @@ constexpr Target kTargets[] = {
 
 constexpr float kPreviewHeight = 640;
 constexpr float kSheetHeight = 1330;
+const Box kButtonFace = Fill(12, 4, 12, 16);
 
 void ShowPreview(GameObject& area, const ShareSheet::Content& content) {
   constexpr Vec2 kPicture = Screen::kSize * (kPreviewHeight / Screen::kHeight);
@@ -37,9 +41,9 @@ void ShowPreview(GameObject& area, const ShareSheet::Content& content) {
   Label(words, High(210), kNote.Aligned(Alignment::TopLeft)).text = content.link;
 }
 
-Button& Choice(GameObject& parent, const std::string& name, Tone tone, const TextStyle& style) {
-  Button& button = PlainButton(parent, name, tone, kButtonBox);
-  Label(button.Object(), Fill(12, 4, 12, 16), style).text = name;
+Button& Choice(GameObject& parent, const Target& target) {
+  Button& button = PlainButton(parent, target.name, target.tone, kButtonBox);
+  Label(button.Object(), kButtonFace, {46, kWhite, 4, LipOf(target.tone)}).text = target.name;
   return button;
 }
 
@@ -59,18 +63,19 @@ void LocalShareSheet::Open(const Content& content, Completion done) {
   GameObject& sheet = Tile(overlay, BottomBand(kSheetHeight, -kMargin), kWhite).Object();
   GameObject& body = Column(sheet, Fill(48));
   ShowPreview(Group(body, "Preview", High(kPreviewHeight)), content);
-  Label(body, High(80), kNote).text = "Share with (nothing leaves this computer)";
+  Label(body, High(80), kNote).text = PhoneText("Share with (nothing leaves this computer)");
   GameObject& targets = Grid(body, High(0), 3, {0, kButtonBox.size.y});
   for (const Target& target : kTargets) {
-    Choice(targets, target.name, target.tone, {46, kWhite, 4, LipOf(target.tone)})
-        .onClick.Add([finish, &target] {
-          ShowNotice(std::string("Shared with ") + target.name);
-          finish(ShareResult::Shared, target.identifier);
-        });
+    Choice(targets, target).onClick.Add([finish, &target] {
+      LocalizedString shared(kPhoneTable, "Shared with {target}");
+      shared.SetVariable("target", std::string(target.name));
+      ShowNotice(shared.Value());
+      finish(ShareResult::Shared, target.identifier);
+    });
   }
-  Choice(ButtonRow(body), "Cancel", Tone::Cream, kBody.Sized(46)).onClick.Add([finish] {
-    finish(ShareResult::NotShared, "");
-  });
+  Button& cancel = PlainButton(ButtonRow(body), "Cancel", Tone::Cream, kButtonBox);
+  Label(cancel.Object(), kButtonFace, kBody.Sized(46)).text = Localization::Entry(kGuiMain, "Cancel");
+  cancel.onClick.Add([finish] { finish(ShareResult::NotShared, ""); });
 }
 
 }  // namespace wyldra::desktop

@@ -2,6 +2,7 @@
 #include "scenes/battle/Arena.h"
 #include "scenes/battle/PetCard.h"
 #include "scenes/common/PetStoragePanel.h"
+#include "scenes/kit/ShowWhile.h"
 #include "scenes/kit/Skin.h"
 
 namespace wyldra::scenes {
@@ -53,6 +54,16 @@ void BuildSlots(GameObject& tray) {
   Row(tray, box, kSlotGap, Alignment::Left).name = kPetHolder;
 }
 
+/// The bubbles stand above the tray, so that the team stays in view.
+void BuildHints(TutorialBattle& tutorial, GameObject& tray, GameObject& battleButton) {
+  const Box box = At(Alignment::Top, {860, 130}, {0, -150});
+  tutorial.tutChooseTeam = Notice(tray, "TutChooseTeam", "hand", "Tap three pets to build your team", box);
+  tutorial.tutButtonBattle =
+      Notice(tray, "TutButtonBattle", "swords", "Your team is ready. Start the battle!", box);
+  GameObject& hand = Icon(battleButton, "hand", At(Alignment::Right, {130, 130}, {16, -30})).Object();
+  ShowWhile(Sway(hand, {0, 28}, 0.8f), [&tutorial] { return tutorial.tutButtonBattle->IsActive(); });
+}
+
 }  // namespace
 
 void BuildTeamPicker(const Arena& arena) {
@@ -84,10 +95,7 @@ void BuildTeamPicker(const Arena& arena) {
                               Sized(2 * PetCard::kSize.x + kSlotGap, kButtonBox.size.y), "swords");
   battle.onClick.Add(arena.creation, &CreateBattleRepository::CreateBattle);
 
-  arena.tutorial.tutButtonBattle =
-      PointAt(battle.Object(), "TutButtonBattle", "Your team is ready. Start the battle!");
-  arena.tutorial.tutChooseTeam = Notice(tray, "TutChooseTeam", "hand", "Tap three pets to build your team",
-                                        At(Alignment::Top, {860, 130}, {0, -150}));
+  BuildHints(arena.tutorial, tray, battle.Object());
 }
 
 }  // namespace wyldra::scenes

@@ -104,7 +104,7 @@ GameObject& Notice(GameObject& parent, std::string name, const std::string& icon
   constexpr float kIcon = 96;
   GameObject& notice = Group(parent, std::move(name), box);
   notice.SetActive(false);
-  Icon(Bubble(notice, key, Fill(), kIcon), icon, At(Alignment::Left, Vec2(kIcon), {kGap, 0}));
+  Icon(Bubble(notice, key, Fill(), kIcon + kGap / 2), icon, At(Alignment::Left, Vec2(kIcon), {kGap, 0}));
   return notice;
 }
 

@@ -34,8 +34,8 @@ Routine StartGameRepository::CheckUpdateAPI() {
 
   response = *reply;
   checkUpdateVersion->CheckingUpdate(response.data.isMushUpdate);
-  // A refused report was not counted, so its figures wait for the next one.
-  if (response.IsError()) co_return;
+  // A report that was refused, or answered without a code, was not counted: its figures wait for the next.
+  if (response.IsError() || response.code.empty()) co_return;
   prefs.ResetStep();
   prefs.ResetPetCaught();
 }

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 #include "platform/data/PreferenceStore.h"
 #include "platform/data/Preferences.h"
@@ -44,6 +49,31 @@ TEST_F(StorageTest, TheLastSavedValuesSurviveARestartInAPrivateFile) {
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, AKillWhileSavingLeavesAWholeStore) {
+  // Large, so that the writer spends most of its time with a file half written.
+  const std::string ballast(1 << 20, 'x');
+  for (int round = 0; round < 20; ++round) {
+    fs::remove_all(folder);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      PreferenceStore store(file);
+      for (int count = 1;; ++count) {
+        store.values = {{"ballast", ballast}, {"first", count}, {"second", count}};
+        store.Save();
+      }
+    }
+    while (!fs::exists(file) && waitpid(game, nullptr, WNOHANG) == 0) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(round));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    PreferenceStore store(file);
+    ASSERT_EQ(store.values.size(), 3u) << "round " << round;
+    EXPECT_EQ(store.values["first"], store.values["second"]);
+  }
 }
 
 TEST_F(StorageTest, EachDamagedFileIsSetAside) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/data/JsonValue.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Runtime.h"
 #include "platform/text/StringTables.h"
 
@@ -31,6 +33,19 @@ TEST_F(LocalizationTest, EveryEntryHasAllSevenLanguagesWithTheSameVariables) {
         SCOPED_TRACE(table + "/" + key + " in " + locale.code);
         EXPECT_NE(texts[locale.code], "");
         EXPECT_EQ(VariablesOf(texts[locale.code]), VariablesOf(texts["en"]));
+      }
+    }
+  }
+}
+
+TEST_F(LocalizationTest, NoEntryIsWrittenTwice) {
+  std::map<std::string, std::string> fileOfEntry;
+  for (const auto& file : std::filesystem::directory_iterator(Device::AssetPath("strings"))) {
+    const JsonValue document = JsonValue::Parse(ReadFile(file).value()).value();
+    for (const auto& [table, entries] : *document.As<JsonValue::Object>()) {
+      for (const auto& entry : *entries.As<JsonValue::Object>()) {
+        const auto [first, isNew] = fileOfEntry.emplace(table + "/" + entry.first, file.path().filename());
+        EXPECT_TRUE(isNew) << first->first << " is in " << first->second << " and " << file.path().filename();
       }
     }
   }
