@@ -176,15 +176,14 @@ TEST_F(AccountJourney, NoTokenPasswordOrKeyReachesTheLog) {
   }
 
   const CapturedLog capture;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    player.TapWhenReady("PlayNowButton");
+  const std::function<void()> signIns[] = {[&] { player.TapWhenReady("PlayNowButton"); },
+                                           [&] { Register("Mira", password, ""); }};
+  for (const auto& signIn : signIns) {
+    signIn();
+    player.TapWhenReady("ClosePopUp");
     player.Wait(0.5f);
-    if (attempt == 0) player.TapWhenReady("ClosePopUp");
-  }
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    Register("Mira", password, "");
+    signIn();
     player.Wait(0.5f);
-    if (attempt == 0) player.TapWhenReady("ClosePopUp");
   }
   player.Restart();
   ReachHub(player);
