@@ -1,5 +1,8 @@
 #include "collection/RewardRows.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/popups/ButtonItemBonus.h"
 #include "core/records/Vocabulary.h"
 
@@ -20,7 +23,8 @@ void ShowItemsAndGold(const BonusDto& bonus, const Template& row, GameObject& co
   DestroyChildren(contentCoin);
   for (const Items& item : bonus.itemList)
     ButtonItemBonus::Create(row, contentItem, Gain(item.amount), item.name);
-  AddRewardRow(row, contentCoin, static_cast<int>(bonus.gold), kGold);
+  const double gold = std::clamp<double>(bonus.gold, 0, std::numeric_limits<int>::max());
+  AddRewardRow(row, contentCoin, static_cast<int>(gold), kGold);
 }
 
 }  // namespace wyldra

@@ -50,6 +50,12 @@ TEST_F(BonusPopupTest, ASecondOpeningReplacesTheFirst) {
   EXPECT_THAT(popup.contentCoin->Children(), ElementsAre());
 }
 
+TEST_F(BonusPopupTest, GoldBeyondAnIntegerStillGetsItsRow) {
+  popup.petTransferRepository->reponses.data.bonus.gold = 1e12;
+  popup.OpenPopupBonusPetTranfer();
+  EXPECT_THAT(Rewards(), ElementsAre("Gold +2147483647"));
+}
+
 TEST_F(BonusPopupTest, ATrapsCrystalsComeLast) {
   TrapClaimedDto& claim = GameObject::Create("Traps").Add<TrapClaimedRepository>().response.data;
   claim.bonus.experience = 80;

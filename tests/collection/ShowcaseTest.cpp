@@ -2,9 +2,14 @@
 
 #include "collection/CollectionFixture.h"
 #include "collection/showcase/MainPetController.h"
+#include "collection/showcase/PetController.h"
 #include "collection/showcase/PetSelection.h"
+#include "core/SceneNames.h"
 #include "platform/animation/Animation.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/RectTransform.h"
+#include "support/CatchSteps.h"
 
 namespace wyldra::test {
 
@@ -51,6 +56,39 @@ TEST_F(ShowcaseTest, APetArrivesInItsCoatAndFindsOtherThingsToDo) {
     clips.emplace(player.Find<Animation>().CurrentClip());
   }
   EXPECT_THAT(clips, ElementsAre("Idle", "Sleep", "Stand", "Surprise", "Walk"));
+}
+
+TEST_F(ShowcaseTest, APetControllerKeepsTheModelStanding) {
+  player.Find<MainPetController>().SetEnabled(false);
+  Animation& animation = player.Find<Animation>();
+  animation.wrapMode = WrapMode::Once;
+  animation.CrossFade("Sleep");
+  GameObject::Create("Keeper").Add<PetController>();
+  player.Wait(10);
+  EXPECT_EQ(animation.CurrentClip(), "Stand");
+  EXPECT_EQ(animation.wrapMode, WrapMode::Loop);
+}
+
+TEST_F(ShowcaseTest, TheArrowsAndTheMeasurementsCoverNoButtonEvenUnderABanner) {
+  const auto expectAllInReach = [&] {
+    player.Tap("ButtonInforPetInMain");
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("Weight: "));
+    for (const char* button : {"DoShared", "OpenWebviewPopup", "ChangePreviousPet", "ChangeNextPet"}) {
+      EXPECT_TRUE(player.CanTap(button)) << button;
+    }
+    const auto box = [](const char* name) { return RectTransform::Of(FindByName(name)).ScreenRect(); };
+    const Rect share = box("DoShared"), arrow = box("ChangePreviousPet");
+    EXPECT_TRUE(share.min.y >= arrow.max.y || share.max.x <= arrow.min.x);
+  };
+  expectAllInReach();
+
+  EnterCatchScene(player);
+  player.WaitUntil([&] { return player.CanTap("OpenAdvert"); });
+  Scenes::Load(kMainScene);
+  player.Wait(1);
+  ASSERT_TRUE(player.CanTap("OpenAdvert"));
+  expectAllInReach();
 }
 
 TEST_F(ShowcaseTest, AnUnknownPetHasLabelsButNoModel) {

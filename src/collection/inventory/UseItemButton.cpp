@@ -15,10 +15,17 @@ constexpr std::string_view kTraps[] = {"Traps", "Super Traps", "Flash Traps"};
 
 }  // namespace
 
-void UseItemButton::UseItem() {
+bool UseItemButton::HasUse() const {
   const std::string& type = itemInformationManager->itemType;
-  if (type == kItemTypeFood || type == kItemTypePlay) transitionBetwenScenes->GoToPlayWithPetsScene();
-  if (type == kItemTypeCatchPets) UseCatchingItem(itemInformationManager->itemName->text);
+  return type == kItemTypeFood || type == kItemTypePlay || type == kItemTypeCatchPets;
+}
+
+void UseItemButton::UseItem() {
+  if (itemInformationManager->itemType == kItemTypeCatchPets) {
+    UseCatchingItem(itemInformationManager->itemName->text);
+  } else if (HasUse()) {
+    transitionBetwenScenes->GoToPlayWithPetsScene();
+  }
 }
 
 void UseItemButton::UseCatchingItem(const std::string& name) {

@@ -15,6 +15,8 @@ class UseItemButton : public Component {
   Ref<TransitionBetwenScenes> transitionBetwenScenes;
   Ref<UseIncenseRepository> useIncenseRepository;
 
+  /// Whether UseItem leads anywhere.
+  bool HasUse() const;
   void UseItem();
 
  private:

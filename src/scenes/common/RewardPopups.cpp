@@ -2,6 +2,7 @@
 
 #include "scenes/common/Sound.h"
 #include "scenes/common/Templates.h"
+#include "scenes/kit/Confetti.h"
 #include "scenes/kit/Kit.h"
 
 namespace wyldra::scenes {
@@ -23,6 +24,7 @@ Text& LevelNumber(GameObject& parent) {
 BonusCanvasControl& BuildBonusPopup(GameObject& canvas, std::string name) {
   const Popup popup = MakePopup(canvas, std::move(name), "CONGRATULATIONS!", Layer::TopPopup);
   ChimeWhenOpened(popup.frame, art::Sfx::Reward);
+  ConfettiWhenOpened(popup.frame);
   BonusCanvasControl& bonus = popup.frame.Add<BonusCanvasControl>();
   bonus.popUpBonus = popup.frame;
   bonus.title = popup.title;
@@ -46,6 +48,7 @@ UserLevelUpPopup& BuildUserLevelUpPopup(GameObject& canvas) {
   const Popup popup =
       MakePopup(canvas, "UserLevelUpPopUp", "You levelled up!", Layer::TopPopup, Tone::Orange);
   ChimeWhenOpened(popup.frame, art::Sfx::Congratulation);
+  ConfettiWhenOpened(popup.frame);
   UserLevelUpPopup& levelUp = popup.frame.Add<UserLevelUpPopup>();
   levelUp.userLvUpPopup = popup.frame;
   levelUp.userLevel = LevelNumber(Pulse(popup.Prize("star", kEmblemHeight).Object()));

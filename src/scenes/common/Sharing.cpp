@@ -44,8 +44,9 @@ Button& BuildShareButton(const SceneFrame& frame) {
 }
 
 ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName, Alignment edge, float inset) {
-  constexpr Vec2 kSize{1016, 140};
+  constexpr Vec2 kSize{1016, kTouch};
   GameObject& notice = Lifted(Group(frame.hud, "ShareNotice", At(edge, kSize, {0, inset})), Layer::Notice);
+  Card(notice, Fill(-kGap, -kGap, -kGap, -kGap - 6));
   notice.SetActive(false);
   Button& share = TextButton(notice, "DoShared", "Share and get a gift!", Tone::Blue,
                              Fill(0, 0, kSize.y + kGap, 0), "share");

@@ -19,6 +19,6 @@ struct ShareNotice {
 };
 /// A band above the popups, `inset` from the top or bottom edge, that offers to share for a gift.
 ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName,
-                             Alignment edge = Alignment::Bottom, float inset = kit::kGap);
+                             Alignment edge = Alignment::Bottom, float inset = kit::kMargin);
 
 }  // namespace wyldra::scenes

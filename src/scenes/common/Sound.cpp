@@ -1,7 +1,7 @@
 #include "scenes/common/Sound.h"
 
 #include "core/player/GamePlayerPrefs.h"
-#include "platform/scene/Tween.h"
+#include "scenes/kit/WhenOpened.h"
 
 namespace wyldra::scenes {
 
@@ -13,20 +13,6 @@ AudioSource& AddSource(GameObject& object, std::optional<art::Sfx> clip, float v
   source.volume = volume;
   return source;
 }
-
-class OpeningChime : public Component {
- public:
-  Ref<AudioSource> source;
-
-  void LateUpdate() override {
-    const bool isOpen = Tween::TargetScale(Object()) > 0;
-    if (isOpen && !wasOpen) source->Play();
-    wasOpen = isOpen;
-  }
-
- private:
-  bool wasOpen = false;
-};
 
 }  // namespace
 
@@ -41,7 +27,7 @@ AudioSource& AddMusic(GameObject& object, std::optional<art::Sfx> clip) {
 }
 
 void ChimeWhenOpened(GameObject& frame, art::Sfx clip) {
-  frame.Add<OpeningChime>().source = AddSound(frame, clip);
+  kit::WhenOpened(frame).Add(AddSound(frame, clip), &AudioSource::Play);
 }
 
 }  // namespace wyldra::scenes

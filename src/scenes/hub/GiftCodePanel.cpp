@@ -5,6 +5,7 @@
 #include "scenes/common/Sound.h"
 #include "scenes/common/Templates.h"
 #include "scenes/hub/RewardPanels.h"
+#include "scenes/kit/Confetti.h"
 #include "scenes/kit/Kit.h"
 
 namespace wyldra::scenes {
@@ -52,7 +53,8 @@ void BuildReward(Hub& hub, GiftCodePopupManager& manager) {
   collect.onClick.Add(manager, &GiftCodePopupManager::CloseRewardPopUp);
   collect.onClick.Add(manager, &GiftCodePopupManager::CloseGiftcodePopUp);
 
-  manager.onGranted.Add(AddSound(popup.frame, art::Sfx::Reward), &AudioSource::Play);
+  ChimeWhenOpened(popup.frame, art::Sfx::Reward);
+  ConfettiWhenOpened(popup.frame);
   // A code can also bring pets, which its reply does not list.
   manager.onGranted.Add(FindByType<PetStorageRepository>(), &PetStorageRepository::GetPetStorage);
 }

@@ -7,6 +7,7 @@
 #include "core/player/ItemRepository.h"
 #include "scenes/hub/CollectionPanels.h"
 #include "scenes/kit/EmptyNote.h"
+#include "scenes/kit/ShowWhile.h"
 
 namespace wyldra::scenes {
 
@@ -60,7 +61,11 @@ GameObject& BuildItemPopup(Hub& hub) {
   use.itemInformationManager = item;
   use.transitionBetwenScenes = hub.transition;
   use.useIncenseRepository = hub.gameManager.Add<UseIncenseRepository>();
-  popup.Action("UseItem", "Use").onClick.Add(use, &UseItemButton::UseItem);
+  Button& button = popup.Action("UseItem", "Use");
+  button.onClick.Add(use, &UseItemButton::UseItem);
+  // Pales the button, so that it promises nothing for an item such as a crystal.
+  ShowWhile(Tile(button.Object(), Fill(-4), kCream.WithAlpha(0.75f)).Object(),
+            [&use] { return !use.HasUse(); });
   return popup.frame;
 }
 

@@ -46,7 +46,7 @@ void BuildTopBar(Hub& hub) {
 
 void BuildSideButtons(Hub& hub) {
   const auto side = [&](Alignment corner) -> GameObject& {
-    return Column(hub.hud, At(corner, {kSideButtonSize.x, 960}, {8, kTopBarHeight + 24}), 10);
+    return Column(hub.hud, At(corner, {kSideButtonSize.x, 960}, {8, kTopBarHeight + 14}), 6);
   };
   GameObject& left = side(Alignment::TopLeft);
   // In a slot, so that the others stay put while the calendar hides it.

@@ -8,6 +8,7 @@
 #include "collection/showcase/Swipe.h"
 #include "core/player/PetModelList.h"
 #include "core/scenery/DirectionalLightControl.h"
+#include "platform/graphics/Screen.h"
 #include "scenes/common/Sound.h"
 #include "scenes/common/Templates.h"
 #include "scenes/hub/CollectionPanels.h"
@@ -51,10 +52,13 @@ void BuildFigures(GameObject& face, PetSelection& selection) {
 }
 
 void BuildMeasurements(Hub& hub, GameObject& face, PetSelection& selection) {
-  constexpr float kAboveCard = 128;
-  GameObject& rail = Group(hub.hud, "MeasurementsRail", Fill(0, 0, 0, kAboveCard));
-  GameObject& panel =
-      Card(rail, {Vec2(0), Vec2(0), Vec2(0.5f), PetMainInformationManager::kParked, {480, 172}});
+  constexpr Vec2 kSize{480, 172};
+  // Where the panel comes to rest: in the sky between the side buttons, so that it covers none of them.
+  constexpr Vec2 kRest{Screen::kWidth / 2, -290};
+  const Vec2 topLeft{0, 1};
+  GameObject& rail = Group(hub.hud, "MeasurementsRail",
+                           {topLeft, topLeft, Vec2(0), kRest - PetMainInformationManager::kShown, Vec2(0)});
+  GameObject& panel = Card(rail, {Vec2(0), Vec2(0), Vec2(0.5f), PetMainInformationManager::kParked, kSize});
   panel.name = "PetMainInformationCanvas";
   ShowWhile(panel, [&face] { return face.IsActive(); });
   GameObject& lines = Column(panel, Fill(22, 16, 22, 22), 6);
@@ -68,12 +72,23 @@ void BuildMeasurements(Hub& hub, GameObject& face, PetSelection& selection) {
       .onClick.Add(manager, &PetMainInformationManager::ButtonInforPetInMain);
 }
 
-void BuildArrows(GameObject& face, PetSelection& selection) {
-  constexpr Vec2 kAboveCard{-20, -kTouch - 30};
-  IconButton(face, "ChangePreviousPet", "previous", Tone::Violet,
-             At(Alignment::TopLeft, Vec2(kTouch), kAboveCard))
+/// A banner pushes the side buttons down to where the arrows are, which then move closer to the pet.
+class GiveWayToSideButtons : public Widget {
+ public:
+  Ref<RectTransform> hud;
+
+  void Arrange() override {
+    const bool isPushedDown = hud->size.y < 0;
+    RectTransform::Of(Object()).size.x = 2 * (isPushedDown ? -kTouch - kGap : kGap);
+  }
+};
+
+void BuildArrows(Hub& hub, GameObject& face, PetSelection& selection) {
+  GameObject& arrows = Group(face, "Arrows", TopBand(kTouch, -kTouch - 30));
+  arrows.Add<GiveWayToSideButtons>().hud = RectTransform::Of(hub.hud);
+  IconButton(arrows, "ChangePreviousPet", "previous", Tone::Violet, At(Alignment::Left, Vec2(kTouch)))
       .onClick.Add(selection, &PetSelection::ChangePreviousPet);
-  IconButton(face, "ChangeNextPet", "next", Tone::Violet, At(Alignment::TopRight, Vec2(kTouch), kAboveCard))
+  IconButton(arrows, "ChangeNextPet", "next", Tone::Violet, At(Alignment::Right, Vec2(kTouch)))
       .onClick.Add(selection, &PetSelection::ChangeNextPet);
 }
 
@@ -83,7 +98,7 @@ void BuildPetCard(Hub& hub, PetSelection& selection) {
   GameObject& face = Group(card, "PetFace");
   BuildNameLine(face, selection);
   BuildFigures(face, selection);
-  BuildArrows(face, selection);
+  BuildArrows(hub, face, selection);
   BuildMeasurements(hub, face, selection);
   GameObject& rarity = Pill(card, At(Alignment::Top, {330, 60}, {0, -28}), kInk).Object();
   selection.petRarity = Label(rarity, Fill(), kLight.Sized(40));

@@ -10,7 +10,10 @@ void BuildTutorialPointers(Hub& hub) {
   const auto pointer = [&](Button& button, const char* name, const char* key, auto close) -> GameObject& {
     button.onClick.Add(tutorial, close);
     const bool isOnTheLeft = &button == hub.catching.Get() || &button == hub.play.Get();
-    return PointAtLow(button.Object(), name, key, isOnTheLeft ? Alignment::Right : Alignment::Left);
+    const bool isInACorner = &button == hub.catching.Get() || &button == hub.battle.Get();
+    // The bubble takes what room there is between the hand and the far edge of the screen.
+    return PointAtLow(button.Object(), name, key, isOnTheLeft ? Alignment::Right : Alignment::Left,
+                      isInACorner ? 830 : 574);
   };
   tutorial.clickPetCap = pointer(hub.catching, "clickPetCap", "Go for a walk and catch a wild pet!",
                                  &MainTutorial::CloseClickPetCap);

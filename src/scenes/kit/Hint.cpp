@@ -64,11 +64,12 @@ GameObject& PointAt(GameObject& target, std::string name, const std::string& key
   return hint;
 }
 
-GameObject& PointAtLow(GameObject& target, std::string name, const std::string& key, Alignment bubbleSide) {
-  constexpr Vec2 kBubble{580, 104};
-  const float across = (kBubble.x + kHand) / 2 * (bubbleSide == Alignment::Left ? -1 : 1);
+GameObject& PointAtLow(GameObject& target, std::string name, const std::string& key, Alignment bubbleSide,
+                       float bubbleWidth) {
+  constexpr float kHeight = 104;
+  const float across = (bubbleWidth + kHand) / 2 * (bubbleSide == Alignment::Left ? -1 : 1);
   GameObject& hint = HiddenAbove(target, std::move(name), At(Alignment::Top, {0, 0}));
-  Bubble(hint, key, At(Alignment::Center, kBubble, {across, kBubble.y / 2 + 6}));
+  Bubble(hint, key, At(Alignment::Center, {bubbleWidth, kHeight}, {across, kHeight / 2 + 6}));
   AddHand(hint, Side::Above);
   return hint;
 }

@@ -13,7 +13,8 @@ enum class Side { Above, Below };
 GameObject& PointAt(GameObject& target, std::string name, const std::string& key, Side side = Side::Above);
 
 /// For little headroom: a hand above `target`, with a low bubble to its left or right.
-GameObject& PointAtLow(GameObject& target, std::string name, const std::string& key, Alignment bubbleSide);
+GameObject& PointAtLow(GameObject& target, std::string name, const std::string& key, Alignment bubbleSide,
+                       float bubbleWidth);
 
 enum class Gesture { Tap, SwipeUp, SwipeDown, SwipeSideways };
 
