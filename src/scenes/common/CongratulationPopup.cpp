@@ -1,5 +1,6 @@
 #include "scenes/common/CongratulationPopup.h"
 
+#include "scenes/kit/Confetti.h"
 #include "scenes/kit/Kit.h"
 
 namespace wyldra::scenes {
@@ -8,6 +9,7 @@ using namespace kit;
 
 Popup BuildCongratulationPopup(GameObject& canvas, CaughtPetLabels& labels) {
   const Popup popup = MakePopup(canvas, "CongratulationPopUp", "CONGRATULATIONS!");
+  ConfettiWhenOpened(popup.frame);
   labels.petIcon = popup.Prize("paw", 560);
   Sway(labels.petIcon->Object(), {0, 14}, 1.4f);
   labels.petName = Label(popup.body, High(84), kHeading.Sized(72));
