@@ -11,7 +11,9 @@ bool WasTapped(const GameObject& object) {
   const auto touch = Input::FirstTouchIn(TouchPhase::Began);
   if (!touch || Ui::IsTouchOnUi()) return false;
   const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(touch->position));
-  return hit && &hit->collider->Object() == &object;
+  if (!hit) return false;
+  const GameObject& touched = hit->collider->Object();
+  return &touched == &object || touched.Parent() == &object;
 }
 
 }  // namespace wyldra

@@ -4,7 +4,8 @@
 
 namespace wyldra {
 
-/// Whether a touch went down on one of the object's colliders in this frame, with no control in the way.
+/// Whether a touch went down on a collider of the object or of a child in this frame, with no control in the
+/// way.
 bool WasTapped(const GameObject& object);
 
 }  // namespace wyldra

@@ -64,6 +64,29 @@ TEST_F(Throwing, OnlyALongSwipeOnTheWorldThrows) {
   EXPECT_EQ(GlobalControl::Instance->feedingAmount, 1);
 }
 
+TEST_F(Throwing, SlantingSwipesNeverTurnThePetOutOfView) {
+  Enter();
+  player.Tap("ChangeMapPanel");
+  player.TapWhenReady("OpenMap1");
+  player.Wait(1);
+  for (int swipe = 0; swipe < 8; ++swipe) ThrowItem(player, {400, 500}, 0.1f);
+  player.Tap("BellButton");
+  WaitForPetToComeBack(player);
+  EXPECT_LT(OnScreen(Pet().Object()).x, 540) << "the view follows the drag";
+  EXPECT_GT(OnScreen(Pet().Object()).x, 300);
+}
+
+TEST_F(Throwing, FoodPickedBeforeThePetAppearsIsEaten) {
+  player.TapWhenReady("GoToPlayWithPetsScene");
+  player.WaitForScene(kPlayScene);
+  player.Wait(0.1f);
+  PickFood(player, "Apple");
+  ASSERT_FALSE(FindByTag(PlayTag::kPet));
+  WaitForPetToComeBack(player);
+  Throw(PlayTag::kFood);
+  WaitForState(PetState::kEatFood);
+}
+
 TEST_F(Throwing, HealthKeepsItsFractionAndStaysWithinItsBounds) {
   Enter();
   Text& label = player.Find<HealthAndExpProccess>().health;

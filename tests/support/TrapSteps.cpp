@@ -1,15 +1,17 @@
 #include "support/TrapSteps.h"
 
+#include <algorithm>
+
 #include "core/SceneNames.h"
 #include "platform/graphics/Camera.h"
 #include "traps/TrapSceneController.h"
+#include "traps/throwing/TrapThrowing.h"
 
 namespace wyldra::test {
 
 namespace {
 
 constexpr float kSettleSeconds = 0.8f;
-constexpr float kFlightSeconds = 1.5f;
 /// From the foot of a trap on screen to its middle.
 constexpr Vec2 kToMiddle{0, 110};
 
@@ -29,7 +31,10 @@ Vec2 TrapInHand(std::string_view kind) {
 void ThrowTrap(TestPlayer& player, std::string_view kind, Vec2 swipe, float seconds) {
   const Vec2 from = TrapInHand(kind);
   player.Swipe(from, from + swipe, seconds);
-  player.Wait(kFlightSeconds);
+  player.WaitUntil(
+      [] { return std::ranges::all_of(FindAllByType<TrapThrowing>(), &TrapThrowing::canInteracted); },
+      TestPlayer::kUsualTimeoutSeconds, "the landing");
+  player.Wait(kSettleSeconds);
   if (player.CanTap("CloseTutClaimTrap")) player.TapWhenReady("CloseTutClaimTrap");
 }
 

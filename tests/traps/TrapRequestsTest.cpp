@@ -49,7 +49,7 @@ TEST_F(TrapRequestsTest, ARefusedInventoryDoesNotStopTheNextReport) {
   Enter();
   player.Network().Answer("/GetItemList", kRefusal);
   ThrowTrap(player, "Traps");
-  ThrowTrap(player, "Traps");
+  ThrowTrap(player, "Flash Traps");
   EXPECT_THAT(ServerTraps(), SizeIs(2));
 }
 
@@ -73,6 +73,7 @@ TEST_F(TrapRequestsTest, AClaimOutlivesItsTrap) {
   TapPlacedTrap(player);
   ThrowTrap(player, "Traps");
   EXPECT_EQ(Standing(), 0) << "nothing is thrown while a claim is under way";
+  player.Wait(1);
   EXPECT_THAT(player.Where("ActiveTrap"), IsEmpty());
 
   player.Network().Restore();

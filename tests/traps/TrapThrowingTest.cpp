@@ -25,8 +25,8 @@ class TrapThrowingTest : public TrapJourney {
   /// Leaves the trap in the air.
   void Flick(std::string_view kind) { player.Swipe(TrapInHand(kind), TrapInHand(kind) + Vec2(0, 500), 0.1f); }
 
-  void ExpectThreeTrapsSideBySideInView() {
-    constexpr Rect kBetweenTrayAndTrees{{180, 700}, {900, 1100}};
+  void ExpectTrapsSideBySideInView(int count) {
+    constexpr Rect kBetweenTrayAndTrees{{180, 640}, {900, 1100}};
     constexpr float kSignWidth = 310;
     std::vector<float> columns;
     for (const ActiveTrapController& trap : FindAllByType<ActiveTrapController>()) {
@@ -37,13 +37,13 @@ class TrapThrowingTest : public TrapJourney {
       for (const float other : columns) EXPECT_GT(std::abs(point.x - other), kSignWidth);
       columns.push_back(point.x);
     }
-    EXPECT_THAT(columns, SizeIs(3));
+    EXPECT_THAT(columns, SizeIs(count));
     const auto throwables = FindAllByType<TrapThrowing>();
     EXPECT_EQ(std::ranges::count(throwables, true, &TrapThrowing::canInteracted), 3);
   }
 };
 
-TEST_F(TrapThrowingTest, EveryThrowHoweverWildLandsInViewOnASpotOfItsOwn) {
+TEST_F(TrapThrowingTest, EveryThrowHoweverWildLandsInViewOnASpotOfItsOwnOrComesBack) {
   constexpr int kRounds = 60;
   constexpr std::array kSeconds{0.f, 0.05f, 0.15f, 0.25f, 0.5f, 3.f};
   // The server never hears of them, so each round starts with an empty clearing and a full hand.
@@ -53,6 +53,7 @@ TEST_F(TrapThrowingTest, EveryThrowHoweverWildLandsInViewOnASpotOfItsOwn) {
 
   for (int round = 0; round < kRounds && !HasFailure(); ++round) {
     testing::Message throws;
+    int set = 0;
     for (const TrapKind& kind : kTrapKinds) {
       const Vec2 from = TrapInHand(kind.itemName);
       const bool isOrdinary = round % 2 == 0;
@@ -64,9 +65,11 @@ TEST_F(TrapThrowingTest, EveryThrowHoweverWildLandsInViewOnASpotOfItsOwn) {
       const float seconds = kSeconds[draw(0, kSeconds.size() - 1)];
       throws << swipe.x << ", " << swipe.y << " in " << seconds << " s; ";
       ThrowTrap(player, kind.itemName, swipe, seconds);
+      if (!player.Sees("That spot is taken")) ++set;
+      player.Wait(4);
     }
     SCOPED_TRACE(throws);
-    ExpectThreeTrapsSideBySideInView();
+    ExpectTrapsSideBySideInView(set);
     Scenes::Load(kTrapScene);
     player.WaitUntil([&] { return Standing() == 0 && InHand("Traps") > 0; });
   }
@@ -86,30 +89,26 @@ TEST_F(TrapThrowingTest, TrapsInTheAirKeepTheirKindAndCountTowardsTheLimit) {
   Flick("Super Traps");
   Flick("Flash Traps");
   Flick("Traps");
-  player.Wait(2);
+  player.Wait(3);
   const nlohmann::json traps = ServerTraps();
   ASSERT_THAT(traps, SizeIs(3));
   EXPECT_THAT((std::array{traps[1]["name"], traps[2]["name"]}),
               testing::UnorderedElementsAre("Super Traps", "Flash Traps"));
   EXPECT_THAT(player.Network().Sent("/Trapping"), SizeIs(3));
-  ExpectThreeTrapsSideBySideInView();
+  ExpectTrapsSideBySideInView(3);
 
   Scenes::Load(kTrapScene);
   player.Wait(0.5f);
-  ExpectThreeTrapsSideBySideInView();
+  ExpectTrapsSideBySideInView(3);
 }
 
 TEST_F(TrapThrowingTest, AThrowOntoAPlacedTrapComesBackIntoHand) {
   ThrowTrap(player, "Traps");
-  Flick("Super Traps");
-  player.Wait(0.2f);
-  player.Find<TrapSceneController>()
-      .SupplyOf("Super Traps")
-      ->throwTrapClone->SetPosition(FindByTag("ActiveTrap")->Position() + kUp);
-  player.Wait(1.5f);
+  ThrowTrap(player, "Traps");
+  EXPECT_TRUE(player.Sees("That spot is taken"));
   EXPECT_EQ(Standing(), 1);
-  EXPECT_EQ(InHand("Super Traps"), 1);
-  ThrowTrap(player, "Super Traps");
+  EXPECT_EQ(InHand("Traps"), 2);
+  ThrowTrap(player, "Traps", {200, 500});
   EXPECT_EQ(Standing(), 2);
 }
 

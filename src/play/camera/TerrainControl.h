@@ -12,6 +12,9 @@ class TerrainControl : public Component {
   float speedModifier = 0.01f;
 
   void Update() override;
+
+ private:
+  float turnedDegrees = 0;
 };
 
 }  // namespace wyldra

@@ -45,6 +45,8 @@ bool ItemSwipe::Throw(Vec3 force) {
   if (!FindOn<HealthAndExpProccess>(kGameManager)->ChangeEXPAndHealth()) return false;
   AutomaticAd::Count(GlobalControl::Instance->feedingAmount, kThrowsPerAdvert);
 
+  // It may have been picked before the pet had appeared.
+  if (!petController) petController = FindOnPet<PetEatController>();
   Rigidbody& body = Object().Get<Rigidbody>();
   body.isKinematic = false;
   body.AddRelativeForce(force);

@@ -2,6 +2,7 @@
 
 #include "art/Sounds.h"
 #include "art/effects/Effects.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -35,6 +36,25 @@ class BellyGuard : public Component {
   Ref<Collider> belly;
 
   void Update() override { belly->SetEnabled(!Object().Get<PetEatController>()->toy); }
+};
+
+/// Holds back a hop of a monster fight that would leave the screen, as a boar's do: it keeps its distance, so
+/// nothing draws it back to the middle.
+class HopsInView : public Component {
+  static constexpr std::array kHops{PetState::kMoveBack, PetState::kMoveToLeft, PetState::kMoveToRight};
+
+  static bool IsInView(Vec3 feet) {
+    constexpr Rect kStage{{200, 480}, {880, 1300}};
+    return kStage.Contains(Vec2(Camera::Main()->WorldToScreen(feet)));
+  }
+
+  void LateUpdate() override {
+    const bool hops = std::ranges::count(kHops, Object().Get<PetEatController>()->State()) > 0;
+    if (hops && IsInView(before) && !IsInView(Object().Position())) Object().SetPosition(before);
+    before = Object().Position();
+  }
+
+  Vec3 before{0};
 };
 
 GameObject& HiddenEffect(GameObject& pet, art::Effect effect) {
@@ -90,6 +110,7 @@ void Equip(GameObject& pet, const art::DressedPet& look, art::PetSize size) {
   belly.friction = 0;
   pet.Add<BellyGuard>().belly = belly;
 
+  pet.Add<HopsInView>();
   AddBehaviour(pet);
   AddFloatingTexts(pet);
 }

@@ -1,17 +1,14 @@
 #include "art/items/Items.h"
 #include "core/helpers/SpriteManager.h"
-#include "platform/physics/Collider.h"
 #include "scenes/common/Sharing.h"
 #include "scenes/common/Sound.h"
-#include "scenes/common/Stage.h"
-#include "scenes/traps/Lanes.h"
+#include "scenes/traps/Clearing.h"
 #include "scenes/traps/PlacedTrap.h"
 #include "scenes/traps/TrapScene.h"
 #include "traps/requests/ItemTrapRepository.h"
 #include "traps/requests/TrapClaimedRepository.h"
 #include "traps/requests/TrapListRepository.h"
 #include "traps/requests/TrappingRepository.h"
-#include "traps/throwing/TrapThrowing.h"
 
 namespace wyldra::scenes {
 
@@ -19,39 +16,21 @@ using namespace kit;
 
 namespace {
 
-/// High enough to see the ground between the tray and the trees.
-constexpr Vec3 kEye{0, 5, -8};
-constexpr float kEyePitchDegrees = 23;
-constexpr Vec3 kGroundSize{200, 2, 200};
-
 constexpr int kSpawnPoints = 10;
-/// Only a server that allows more traps than the game fills a second row.
-constexpr float kFirstRowZ = 2, kRowSpacing = 4;
 
 /// Outside the hub, the player record does not refresh its displays by itself.
 class WalletKeeper : public Component {
   void LateUpdate() override { UserInforRepository::Instance->GetGoldAndDiamond(); }
 };
 
-void BuildClearing() {
-  GameObject& ground = GameObject::Create("Ground");
-  ground.tag = TrapThrowing::kGroundTag;
-  ground.localPosition.y = -kGroundSize.y / 2;
-  ground.Add<BoxCollider>().size = kGroundSize;
-
-  GameObject& camera = BuildWorld(art::Place::Clearing);
-  camera.localPosition = kEye;
-  camera.localRotation = Euler(kEyePitchDegrees, 0, 0);
-}
-
 void WireController(TrapSceneController& controller) {
   controller.trapSceneSource = AddSound(controller.Object());
   controller.trapSpawnSound = art::Sound(art::Sfx::TrapSpawn);
-  for (TrapSupply& supply : controller.supplies) supply.trapActive = PlacedTrap(supply.kind);
+  for (TrapSupply& supply : controller.supplies)
+    supply.trapActive = PlacedTrap(supply.kind, SayThatTheSpotIsTaken);
   for (int i = 0; i < kSpawnPoints; ++i) {
-    const int row = i / kLaneCount;
     GameObject& point = GameObject::Create("SpawnPosition");
-    point.localPosition = LanePoint(i % kLaneCount, kFirstRowZ + row * kRowSpacing);
+    point.localPosition = SpawnPoint(i);
     controller.SpawnPosition.push_back(point);
   }
 }

@@ -33,14 +33,22 @@ class PlacedTrapLook : public Component {
  public:
   Ref<ActiveTrapController> trap;
   Ref<GameObject> figure, model, sign, sparkles;
+  std::function<void()> onHit;
 
   void Start() override {
-    // A throw ends up to one physics step below the ground.
-    Object().localPosition.y = 0;
     Instantiate(art::EffectTemplate(art::Effect::TrapDust), Object());
+
     const Camera& camera = Camera::Main();
     const Vec3 onScreen = camera.WorldToScreen(sign->Position());
     sign->localScale = Vec3(Distance(camera.ScreenToWorld(onScreen + kRight), sign->Position()) / kScale);
+  }
+
+  /// Another trap has hit it.
+  void OnTriggerEnter(Collider&) override {
+    age = 0;
+    Instantiate(art::EffectTemplate(art::Effect::Hit), model->Position() + kUp);
+    trap->TrapActiveSource->PlayOneShot(art::Sound(art::Sfx::Hit));
+    onHit();
   }
 
   void LateUpdate() override {
@@ -84,7 +92,7 @@ GameObject& BuildSign(GameObject& figure, ActiveTrapController& trap) {
   return sign;
 }
 
-void Build(GameObject& object, const TrapKind& kind) {
+void Build(GameObject& object, const TrapKind& kind, const std::function<void()>& onHit) {
   object.tag = kind.placedTag;
   object.localScale = Vec3(kScale);
   BoxCollider& box = object.Add<BoxCollider>();
@@ -99,6 +107,7 @@ void Build(GameObject& object, const TrapKind& kind) {
 
   PlacedTrapLook& look = object.Add<PlacedTrapLook>();
   look.trap = trap;
+  look.onHit = onHit;
   look.figure = object.AddChild("Figure");
   look.figure->Add<BlobShadow>(kModelSize * 0.6f).groundHeight = 0;
   look.model = art::AddPlacedTrapModel(look.figure->AddChild("Model"), kind.itemName)->Object();
@@ -110,8 +119,8 @@ void Build(GameObject& object, const TrapKind& kind) {
 
 }  // namespace
 
-Template PlacedTrap(const TrapKind& kind) {
-  return {kind.placedTag, [&kind](GameObject& object) { Build(object, kind); }};
+Template PlacedTrap(const TrapKind& kind, std::function<void()> onHit) {
+  return {kind.placedTag, [&kind, onHit](GameObject& object) { Build(object, kind, onHit); }};
 }
 
 }  // namespace wyldra::scenes

@@ -6,9 +6,8 @@
 #include "art/items/Items.h"
 #include "platform/graphics/BlobShadow.h"
 #include "platform/graphics/Camera.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "scenes/common/Sound.h"
-#include "scenes/traps/ThrowGuide.h"
 #include "traps/TrapSceneController.h"
 #include "traps/throwing/TrapThrowCollideTrapActive.h"
 #include "traps/throwing/TrapThrowing.h"
@@ -17,10 +16,12 @@ namespace wyldra::scenes {
 
 namespace {
 
-/// With these, a swipe of 500 pixels in a quarter of a second reaches the middle of the clearing in 0.9 s.
-constexpr float kMass = 0.8f;
-constexpr float kGravityScale = 3;
-
+/// With these, swipes of 300 to 700 pixels span the clearing from front to back, in about a second.
+constexpr float kMass = 0.62f;
+constexpr float kDrag = 1.5f;
+constexpr float kGravityScale = 1.8f;
+/// A throw pushes along the throwable's own axes, and this keeps its arc below the top of the screen.
+constexpr float kLeanDegrees = 40;
 /// The rest are in the throwable's own units, which the throw makes larger.
 constexpr float kSize = 0.41f, kSelectedSize = 0.49f;
 constexpr float kFootRadius = 0.08f;
@@ -31,7 +32,7 @@ class ThrowableLook : public Component {
   Ref<TrapThrowing> throwing;
   Ref<TrapSceneController> controller;
   Ref<MeshRenderer> model;
-  Ref<Collider> tapArea;
+  Ref<Collider> tapArea, bumper;
   Ref<BlobShadow> shadow;
 
   void LateUpdate() override {
@@ -58,6 +59,7 @@ class ThrowableLook : public Component {
   void Fly() {
     constexpr float kGrowSeconds = 0.7f;
     tapArea->SetEnabled(false);
+    bumper->SetEnabled(true);
     shadow->SetEnabled(true);
     flown = std::min(1.f, flown + Time::DeltaTime() / kGrowSeconds);
     // The throw enlarges the object at once, right in front of the eye; the model follows gradually.
@@ -89,11 +91,17 @@ Vec3 InHand(Vec2 screenPoint) {
   return camera.Object().InverseTransformPoint(camera.ScreenToWorld({screenPoint, kHandDepth}));
 }
 
-Collider& AddTapArea(GameObject& object, Rect card) {
+/// Away from the eye, so that a straight swipe from each card ends in that card's part of the clearing.
+Quat Aim(Vec3 inHand) {
+  const Quat eye = Camera::Main()->Object().Rotation();
+  return glm::inverse(eye) * LookRotation(WithY(eye * inHand, 0)) * Euler(kLeanDegrees, 0, 0);
+}
+
+Collider& AddTapArea(GameObject& object, Vec2 foot, Rect card) {
   constexpr float kThickness = 0.02f;
   BoxCollider& area = object.Add<BoxCollider>();
   area.isTrigger = true;
-  area.center = InHand(card.Center()) - object.localPosition;
+  area.center = InHand(card.Center()) - InHand(foot);
   area.size = InHand(card.max) - InHand(card.min) + kForward * kThickness;
   return area;
 }
@@ -106,12 +114,22 @@ void AddFoot(GameObject& object) {
   foot.radius = kFootRadius;
 }
 
+/// What the unseen walls stop; smaller than the foot, which must meet the ground first.
+Collider& AddBumper(GameObject& object) {
+  SphereCollider& bumper = object.Add<SphereCollider>();
+  bumper.center = kUp * kFootRadius;
+  bumper.radius = 0.8f * kFootRadius;
+  bumper.friction = 0;
+  bumper.SetEnabled(false);
+  return bumper;
+}
+
 Rigidbody& AddBody(GameObject& object) {
   Rigidbody& body = object.Add<Rigidbody>();
   body.mass = kMass;
   body.gravityScale = kGravityScale;
-  body.isKinematic = true;
-  object.Add<ThrowGuide>().body = body;
+  body.drag = kDrag;
+  body.isKinematic = body.freezeRotation = true;
   return body;
 }
 
@@ -120,7 +138,10 @@ Rigidbody& AddBody(GameObject& object) {
 Template Throwable(const TrapKind& kind, Vec2 foot, Rect card) {
   return {std::string("Throw") + kind.trapType, [&kind, foot, card](GameObject& object) {
             object.localPosition = InHand(foot);
-            AddFoot(object);
+            object.localRotation = Aim(object.localPosition);
+            GameObject& upright = object.AddChild("Upright");
+            upright.localRotation = glm::inverse(object.localRotation);
+            AddFoot(upright);
 
             TrapThrowing& throwing = object.Add<TrapThrowing>();
             throwing.trapName = kind.itemName;
@@ -133,8 +154,9 @@ Template Throwable(const TrapKind& kind, Vec2 foot, Rect card) {
             ThrowableLook& look = object.Add<ThrowableLook>();
             look.throwing = throwing;
             look.controller = FindByType<TrapSceneController>();
-            look.model = art::AddItemModel(object.AddChild("Model"), kind.itemName);
-            look.tapArea = AddTapArea(object, card);
+            look.model = art::AddItemModel(upright.AddChild("Model"), kind.itemName);
+            look.tapArea = AddTapArea(upright, foot, card);
+            look.bumper = AddBumper(upright);
             look.shadow = object.Add<BlobShadow>(kSize / 2);
             look.shadow->groundHeight = 0;
             look.shadow->SetEnabled(false);

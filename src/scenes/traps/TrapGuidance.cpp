@@ -18,17 +18,19 @@ class NextStepKeeper : public Component {
  public:
   Ref<TrapSceneController> controller;
   Ref<TutorialSetTrap> tutorial;
-  Ref<GameObject> ready, full, soldOut, choose, swipe;
+  Ref<GameObject> taken, ready, full, soldOut, choose, swipe;
+  double takenUntil = 0;
 
   void LateUpdate() override {
     const Ref<GameObject> shown = NextStep();
-    for (const Ref<GameObject>& notice : {ready, full, soldOut, choose, swipe})
+    for (const Ref<GameObject>& notice : {taken, ready, full, soldOut, choose, swipe})
       notice->SetActive(notice == shown);
   }
 
  private:
   Ref<GameObject> NextStep() const {
     if (tutorial->tutSwipeRing->IsActive() || tutorial->tutClaimTrap->IsActive()) return {};
+    if (!Time::HasReached(takenUntil)) return taken;
     const auto isReady = [](const ActiveTrapController& trap) { return trap.hasTimed && !trap.IsClaimed(); };
     if (std::ranges::any_of(FindAllByType<ActiveTrapController>(), isReady)) return ready;
     if (!controller->HasRoomForTrap()) return full;
@@ -59,6 +61,11 @@ TutorialSetTrap& BuildTutorial(const TrapScene& scene) {
 
 }  // namespace
 
+void SayThatTheSpotIsTaken() {
+  constexpr float kSeconds = 4;
+  FindByType<NextStepKeeper>()->takenUntil = Time::Now() + kSeconds;
+}
+
 void BuildTrapGuidance(const TrapScene& scene) {
   NextStepKeeper& keeper = scene.hud.Add<NextStepKeeper>();
   keeper.controller = scene.controller;
@@ -67,6 +74,7 @@ void BuildTrapGuidance(const TrapScene& scene) {
   const auto notice = [&](const char* icon, const char* key) -> GameObject& {
     return Notice(scene.hud, "NextStep", icon, key, At(Alignment::Top, {860, 136}, {0, 196}));
   };
+  keeper.taken = notice("trap", "That spot is taken. Aim for a free one!");
   keeper.ready = notice("paw", "A trap is ready. Tap it!");
   keeper.full = notice("clock", "All three traps are set. Come back later!");
   keeper.soldOut = notice("shop", "No traps left. Tap one to visit the shop.");

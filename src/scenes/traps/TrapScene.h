@@ -16,6 +16,8 @@ void BuildTrapTray(const TrapScene& scene);
 void BuildTrapPopups(const TrapScene& scene);
 /// The tutorial, and the line that always says what to do next.
 void BuildTrapGuidance(const TrapScene& scene);
+/// Has that line explain, for a moment, why a throw came back.
+void SayThatTheSpotIsTaken();
 
 void BuildPlaceTrapScene();
 
