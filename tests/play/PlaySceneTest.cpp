@@ -61,6 +61,25 @@ TEST_F(PlayScene, APetLeftAloneLivesInViewAndAnswersTheBell) {
   EXPECT_FALSE(FindByType<TextConversation>());
 }
 
+TEST_F(PlayScene, ABoarFightsInViewThoughItKeepsItsDistance) {
+  PetUsers boar = PetStorageRepository::Instance->response.data.at(0);
+  boar.classPets = "Wild_Boar";
+  GlobalControl::Instance->GetDataPet(boar);
+  player.Network().Hold("/Pets/GetListPetOfUser");
+  Enter();
+  ASSERT_EQ(Pet().Object().name, "Wild_Boar_Common");
+  PickToy(player, "Snail");
+  for (const Vec2 swipe : {Vec2(0, 300), Vec2(150, 500), Vec2(0, 700)}) {
+    const Ref<GameObject> snail = Throw(PlayTag::kToy, swipe);
+    for (int second = 0; snail && second < 90; ++second) {
+      const Vec2 feet(Camera::Main()->WorldToScreen(Pet().Object().Position()));
+      ASSERT_TRUE(feet.x > 60 && feet.x < 1020 && feet.y > 250) << feet.x << ", " << feet.y;
+      player.Wait(1);
+    }
+    WaitForPetToComeBack(player, 40);
+  }
+}
+
 TEST_F(PlayScene, APickerListsWhatIsOwnedWithAShortcutBeforeEveryFifth) {
   Enter();
   player.Tap("Toy_Button");

@@ -74,6 +74,13 @@ GameObject& PointAtLow(GameObject& target, std::string name, const std::string& 
   return hint;
 }
 
+GameObject& PointAtBeside(GameObject& target, std::string name, const std::string& key) {
+  GameObject& hint = HiddenAbove(target, std::move(name), Fill());
+  Bubble(hint, key, At(Alignment::Left, kPointerBubble, {-kPointerBubble.x, 0}));
+  AddHand(Group(hint, "Hand", At(Alignment::Bottom, {0, 0})), Side::Below);
+  return hint;
+}
+
 GameObject& ShowGesture(GameObject& parent, std::string name, const std::string& key, Gesture gesture,
                         const Box& box, float swipeX) {
   constexpr float kReach = 300, kLargeHand = 170;

@@ -16,6 +16,9 @@ GameObject& PointAt(GameObject& target, std::string name, const std::string& key
 GameObject& PointAtLow(GameObject& target, std::string name, const std::string& key, Alignment bubbleSide,
                        float bubbleWidth);
 
+/// For a hint that may stay long on the right edge: a hand below `target`, with the bubble to its left.
+GameObject& PointAtBeside(GameObject& target, std::string name, const std::string& key);
+
 enum class Gesture { Tap, SwipeUp, SwipeDown, SwipeSideways };
 
 /// A bubble of text in `box`, with a hand beneath it that acts the gesture out. An upward or downward

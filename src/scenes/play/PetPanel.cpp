@@ -81,7 +81,7 @@ void BuildInformation(const PlayScene& scene, PWPpetInformation& panel) {
   Button& open = SideButton(scene.rightColumn, "OpenInforPopUp", "star", "My pet");
   open.onClick.Add(panel, &PWPpetInformation::OpenInforPopUp);
   panel.tutorialPetLevelUp->tutInfor =
-      PointAt(open.Object(), "TutInfor", "Your pet is ready for the next level!", Side::Below);
+      PointAtBeside(open.Object(), "TutInfor", "Your pet is ready for the next level!");
   panel.tutorialPetLevelUp->tutLevelup =
       PointAt(levelUp.Object(), "TutLevelup", "Spend crystals to level it up.", Side::Below);
 }

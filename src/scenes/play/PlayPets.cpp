@@ -103,9 +103,10 @@ void Equip(GameObject& pet, const art::DressedPet& look, art::PetSize size) {
   touch.height = size.height;
   touch.center = size.height / 2 * kUp;
 
-  SphereCollider& belly = pet.Add<SphereCollider>();
+  CapsuleCollider& belly = pet.Add<CapsuleCollider>();
   belly.radius = kBellyRadius;
-  belly.center = kBellyRadius * kUp;
+  belly.height = size.height;
+  belly.center = touch.center;
   belly.bounciness = 0.5f;
   belly.friction = 0;
   pet.Add<BellyGuard>().belly = belly;

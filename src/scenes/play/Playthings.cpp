@@ -119,6 +119,7 @@ void BuildBalloon(GameObject& object) {
   balloon.solid.radius = 0.4f;
   balloon.solid.friction = 0;
   balloon.pose.liftInHand = 1;
+  balloon.pose.liftThrown = 0.4f;  // Or the head of a tall pet would hide it.
   object.Add<BallonControl>();
   BallonRandomMaterial& colour = object.Add<BallonRandomMaterial>();
   colour.meshRenderer = balloon.renderer;

@@ -93,8 +93,9 @@ Vec3 InHand(Vec2 screenPoint) {
 
 /// Away from the eye, so that a straight swipe from each card ends in that card's part of the clearing.
 Quat Aim(Vec3 inHand) {
+  constexpr Vec3 kOffTheEdge{0.8f, 0, 1};
   const Quat eye = Camera::Main()->Object().Rotation();
-  return glm::inverse(eye) * LookRotation(WithY(eye * inHand, 0)) * Euler(kLeanDegrees, 0, 0);
+  return glm::inverse(eye) * LookRotation(kOffTheEdge * (eye * inHand)) * Euler(kLeanDegrees, 0, 0);
 }
 
 Collider& AddTapArea(GameObject& object, Vec2 foot, Rect card) {

@@ -20,6 +20,8 @@ class NextStepKeeper : public Component {
   Ref<TutorialSetTrap> tutorial;
   Ref<GameObject> taken, ready, full, soldOut, choose, swipe;
   double takenUntil = 0;
+  /// The next trap that is set ends that notice early.
+  int standingWhenTaken = 0;
 
   void LateUpdate() override {
     const Ref<GameObject> shown = NextStep();
@@ -30,7 +32,7 @@ class NextStepKeeper : public Component {
  private:
   Ref<GameObject> NextStep() const {
     if (tutorial->tutSwipeRing->IsActive() || tutorial->tutClaimTrap->IsActive()) return {};
-    if (!Time::HasReached(takenUntil)) return taken;
+    if (!Time::HasReached(takenUntil) && controller->TrapActiveCount == standingWhenTaken) return taken;
     const auto isReady = [](const ActiveTrapController& trap) { return trap.hasTimed && !trap.IsClaimed(); };
     if (std::ranges::any_of(FindAllByType<ActiveTrapController>(), isReady)) return ready;
     if (!controller->HasRoomForTrap()) return full;
@@ -63,7 +65,9 @@ TutorialSetTrap& BuildTutorial(const TrapScene& scene) {
 
 void SayThatTheSpotIsTaken() {
   constexpr float kSeconds = 4;
-  FindByType<NextStepKeeper>()->takenUntil = Time::Now() + kSeconds;
+  NextStepKeeper& keeper = FindByType<NextStepKeeper>();
+  keeper.takenUntil = Time::Now() + kSeconds;
+  keeper.standingWhenTaken = keeper.controller->TrapActiveCount;
 }
 
 void BuildTrapGuidance(const TrapScene& scene) {

@@ -93,7 +93,7 @@ void BuildCard(const TrapScene& scene, int index) {
   GameObject& badge = Pill(front, At(Alignment::TopRight, {104, 84}, {-6, -20}), kWhite).Object();
   Pill(badge, Fill(5), FaceOf(Tone::Violet));
   supply.TrapCountText = Label(badge, Fill(8), kLight.Sized(52));
-  supply.TrapCountText->text = "0";
+  supply.TrapCountText->text = std::to_string(supply.trapNumClient);
 
   keeper.shopBadge = Pulse(Icon(front, "shop", At(Alignment::Top, {140, 140}, {0, 100})).Object());
   keeper.arrow = Icon(front, "arrow", At(Alignment::Top, {110, 110}, {0, -124})).Object();
