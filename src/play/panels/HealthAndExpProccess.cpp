@@ -1,6 +1,8 @@
 #include "play/panels/HealthAndExpProccess.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "collection/TutorialPetLevelUp.h"
 #include "core/player/PetIsPlaying.h"
@@ -24,7 +26,7 @@ bool HealthAndExpProccess::ChangeEXPAndHealth() {
   if (!expGain || !healthGain || !expShown || !healthShown) return false;
 
   PetIsPlaying& pet = PetIsPlaying::instance;
-  pet.experience = *expShown + *expGain;
+  pet.experience = std::clamp<std::int64_t>(std::int64_t{*expShown} + *expGain, INT_MIN, INT_MAX);
   pet.health = std::clamp(*healthShown + *healthGain, 0.0, kFullHealth);
   ChangeEXPAndHealthByChangePet();
   tutorialPetLevelUp->CheckLevelUp(pet.experienceUp, pet.experience);
