@@ -28,6 +28,12 @@ void PlayHalfAMinute(TestPlayer& player) {
 }
 BENCHMARK_CAPTURE(SceneFrames, HardPowerBattle, ReachHardPowerBattle, PlayHalfAMinute)->Apply(Once);
 
+void ReachVictoryOrDefeat(Sandbox& sandbox) {
+  ReachHardPowerBattle(sandbox);
+  PlayMatch(sandbox.player);
+}
+BENCHMARK_CAPTURE(SceneFrames, RoadMapAndReward, ReachVictoryOrDefeat, OpenReward)->Apply(Once);
+
 /// Both sides shoot all the time, and are healed so that the match lasts until the time is up.
 void FullLengthMatchUndrawn(benchmark::State& state) {
   Sandbox sandbox;
@@ -39,7 +45,6 @@ void FullLengthMatchUndrawn(benchmark::State& state) {
       PlayBeat(sandbox.player);
     }
   }
-  state.counters["game_seconds"] = BattleManager::Instance->TimeBatled;
 }
 BENCHMARK(FullLengthMatchUndrawn)->Apply(Once);
 
@@ -73,7 +78,6 @@ void BattleWinRate(benchmark::State& state, Tournament tournament) {
     }
   }
   for (const auto& [level, matches, wins, seconds] : tallies) {
-    state.counters[level + std::string("_matches")] = matches;
     state.counters[level + std::string("_won_percent")] = 100 * wins / matches;
     state.counters[level + std::string("_seconds")] = seconds / matches;
   }

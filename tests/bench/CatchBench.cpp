@@ -21,6 +21,19 @@ void ReachMeadow(Sandbox& sandbox) {
 BENCHMARK_CAPTURE(SceneFrames, CatchInCameraPicture, ReachCameraPicture, CatchPet)->Apply(Once);
 BENCHMARK_CAPTURE(SceneFrames, CatchInMeadow, ReachMeadow, CatchPet)->Apply(Once);
 
+/// A camera that moves is the dearest to draw for.
+void LookAround(TestPlayer& player) {
+  for (int step = 0; step < 180; ++step) player.Turn(2, 0);
+}
+
+void ReachPetInMeadow(Sandbox& sandbox) {
+  ReachMeadow(sandbox);
+  WalkUntilPetAppears(sandbox.player);
+}
+
+BENCHMARK_CAPTURE(SceneFrames, TurningInCameraPicture, ReachCameraPicture, LookAround)->Apply(Once);
+BENCHMARK_CAPTURE(SceneFrames, TurningInMeadow, ReachPetInMeadow, LookAround)->Apply(Once);
+
 enum class Quarry { Easy, Roaming };
 
 /// The percentage of swipes of each length that hit, up to 8 degrees off straight up. The player turns to
@@ -51,7 +64,7 @@ void RingHitRate(benchmark::State& state, void (*reach)(Sandbox&), Quarry quarry
         const float angle = glm::radians(hand.Real(-kWobbleDegrees, kWobbleDegrees));
         ThrowRing(player, static_cast<float>(length) * Vec2(std::sin(angle), std::cos(angle)));
         player.Wait(3);
-        state.counters[std::to_string(length) + "px"] += catcher.canCatchPet ? 0 : 100.0 / kPets;
+        state.counters[std::to_string(length) + "px_percent"] += catcher.canCatchPet ? 0 : 100.0 / kPets;
       }
       catcher.isCollided = false;
       catcher.timer = 0;

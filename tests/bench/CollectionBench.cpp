@@ -51,11 +51,9 @@ void Search(PetStorageManager& storage) {
   storage.SearchPetByName();
 }
 
-void Fling(TestPlayer& player) {
-  for (int fling = 0; fling < 12; ++fling) {
-    player.Swipe({540, 400}, {540, 1300}, 0.3f);
-    player.Wait(0.5f);
-  }
+void ReachPetPopup(Sandbox& sandbox) {
+  ReachStorage(sandbox);
+  OpenPet(sandbox.player, 0);
 }
 
 BENCHMARK_CAPTURE(Storage, Open1000, CloseAgain, Open)
@@ -66,8 +64,9 @@ BENCHMARK_CAPTURE(Storage, Search1000, ShowEveryPet, Search)
     ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneFrames, StorageScroll1000, ReachStorage, Fling)->Apply(Once);
+BENCHMARK_CAPTURE(SceneFrames, StorageScroll1000, ReachStorage, FlingList)->Apply(Once);
 BENCHMARK_CAPTURE(SceneFrames, Hub, ReachHubWithManyPets)->Apply(Once);
+BENCHMARK_CAPTURE(SceneFrames, PetPopup, ReachPetPopup)->Apply(Once);
 
 }  // namespace
 

@@ -1,17 +1,23 @@
 #pragma once
 
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <fstream>
 #include <string>
 
 namespace wyldra::test {
 
-inline double ResidentMebibytes(pid_t process) {
-  double total = 0;
-  double residentPages = 0;
-  std::ifstream("/proc/" + std::to_string(process) + "/statm") >> total >> residentPages;
-  return residentPages * getpagesize() / (1 << 20);
+/// A figure of the process's status that is given in kibibytes.
+inline double StatusMebibytes(pid_t process, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string word; status >> word && word != field;) {
+  }
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes / 1024;
 }
+
+inline double ResidentMebibytes(pid_t process) { return StatusMebibytes(process, "VmRSS:"); }
+inline double PeakMebibytes(pid_t process) { return StatusMebibytes(process, "VmHWM:"); }
 
 }  // namespace wyldra::test

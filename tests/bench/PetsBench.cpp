@@ -1,6 +1,5 @@
-#include <benchmark/benchmark.h>
-
 #include "art/pets/PetModel.h"
+#include "bench/SceneBenchmark.h"
 #include "desktop/render/OffscreenRenderer.h"
 
 namespace wyldra::art {
@@ -8,15 +7,19 @@ namespace {
 
 // A legendary pet has the most to build.
 void PetOnFirstUse(benchmark::State& state) {
-  const std::string_view species = kPetSpecies[state.range(0)];
-  state.SetLabel(std::string(species));
+  double slowest = 0;
   for (auto _ : state) {
-    const PetModel model(species);
-    state.counters["body_triangles"] = model.body->Data().indices.size() / 3;
-    state.counters["finery_triangles"] = model.finery.back()->Data().indices.size() / 3;
+    for (const std::string_view species : kPetSpecies) {
+      const auto start = test::Stopwatch::now();
+      const PetModel model(species);
+      model.body->Data();
+      model.finery.back()->Data();
+      slowest = std::max(slowest, test::MillisecondsSince(start));
+    }
   }
+  state.counters["slowest_ms"] = slowest;
 }
-BENCHMARK(PetOnFirstUse)->DenseRange(0, kPetSpecies.size() - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PetOnFirstUse)->Apply(test::Once);
 
 void PetPortraitOnceMeshed(benchmark::State& state) {
   OffscreenRenderer renderer(64, 64);

@@ -66,8 +66,9 @@ void TestPlayer::Restart() {
 
 void TestPlayer::Start() {
   const desktop::Backends backends{
-      .renderer = std::make_shared<OffscreenRenderer>(kShotWidth, kShotHeight),
-      .audio = std::make_shared<AudioOutput>(),
+      .renderer =
+          options.renderer ? options.renderer : std::make_shared<OffscreenRenderer>(kShotWidth, kShotHeight),
+      .audio = options.audio ? options.audio : std::make_shared<AudioOutput>(),
       .network = network,
       .clock = [this] { return DateTime(DateTime::duration(clockTicks)); },
       .adjustServer =

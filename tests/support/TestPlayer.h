@@ -40,6 +40,9 @@ struct PlayerOptions {
   desktop::SceneRegistrar registerScenes = scenes::RegisterScenes;
   /// In place of the world that ships.
   std::filesystem::path worldDir;
+  /// In place of drawing off screen, and of silence.
+  std::shared_ptr<Renderer> renderer;
+  std::shared_ptr<AudioOutput> audio;
   /// For maintenance or a minimum version.
   std::function<void(server::Options&)> adjustServer;
 };
