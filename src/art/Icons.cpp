@@ -8,18 +8,14 @@
 namespace wyldra::art {
 namespace {
 
-constexpr int kIconPixels = 256;
-constexpr int kLogoPixels = 960;
-constexpr int kRoadMapPixels = 720;  // Below the screen's width, as drawing one holds up a frame.
-
 /// A drawing called "SET-NAME" gives a sprite called "NAME".
-SpriteRef Drawing(const std::string& folder, const std::string& name, int width, Sampling sampling = {}) {
+SpriteRef Drawing(const std::string& folder, const std::string& name, Sampling sampling = {}) {
   static std::map<std::string, SpriteRef> drawings;
-  const std::string file = folder + '/' + name + ".svg";
+  const std::string file = "drawings/" + folder + '/' + name + ".bmp";
   SpriteRef& sprite = drawings[file];
   if (!sprite) {
     sprite = MakeSprite(
-        Texture::FromFile(name.substr(name.find('-') + 1), Device::AssetPath(file), width, 0, sampling));
+        Texture::FromFile(name.substr(name.find('-') + 1), Device::GeneratedPath(file), 0, 0, sampling));
   }
   return sprite;
 }
@@ -30,15 +26,11 @@ std::vector<SpriteRef> IconSet(const std::string& set, std::initializer_list<con
   return icons;
 }
 
-SpriteRef RoadMap(const std::string& name) {
-  return Drawing("road-maps", name, kRoadMapPixels, {.mipmaps = false});
-}
+SpriteRef RoadMap(const std::string& name) { return Drawing("road-maps", name, {.mipmaps = false}); }
 
 }  // namespace
 
-SpriteRef Icon(std::string_view name) {
-  return Drawing("icons", std::string(name), name == "logo" ? kLogoPixels : kIconPixels);
-}
+SpriteRef Icon(std::string_view name) { return Drawing("icons", std::string(name)); }
 
 std::vector<SpriteRef> ElementIcons() {
   return IconSet("element", {"Fire", "Water", "Wood", "Metal", "Earth"});

@@ -13,7 +13,8 @@ namespace wyldra::desktop {
 namespace {
 
 constexpr int kSampleRateHz = 44100;
-constexpr int kSpeakers = 2;
+/// As the clips have. Mixing in stereo would keep each in memory twice over.
+constexpr int kSpeakers = 1;
 constexpr int kBufferFrames = 1024;
 constexpr float kGlideSeconds = 0.02f;
 constexpr float kGainStepPerSample = 1 / (kGlideSeconds * kSampleRateHz * kSpeakers);

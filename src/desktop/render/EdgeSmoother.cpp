@@ -4,9 +4,10 @@ namespace wyldra {
 namespace {
 
 constexpr const char* kVertexSource = R"(
+layout(location = 0) in vec2 aUv;
 out vec2 vUv;
 void main() {
-  vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  vUv = aUv;
   gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
@@ -63,22 +64,38 @@ void main() {
 #endif
 })";
 
+// In texture coordinates.
+std::vector<Vec2> Triangles(const Patches& patches, const Region& whole) {
+  constexpr std::array<Vec2, 6> kSquare{{{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}};
+  std::vector<Vec2> corners;
+  for (const Patches::Box& box : patches.Boxes(whole.width, whole.height)) {
+    for (const Vec2 corner : kSquare) {
+      corners.push_back((Vec2(box.x, box.y) + corner * Vec2(box.width, box.height)) /
+                        Vec2(whole.width, whole.height));
+    }
+  }
+  return corners;
+}
+
 }  // namespace
 
-EdgeSmoother::EdgeSmoother() : shaders(kVertexSource, kFragmentSource, {"FIND_EDGES"}) {}
+EdgeSmoother::EdgeSmoother(int width, int height)
+    : shaders(kVertexSource, kFragmentSource, {"FIND_EDGES"}),
+      smoothed(width, height, Surface::Depth::With) {}
 
-void EdgeSmoother::Copy(const Surface& picture, const Region& target) {
-  if (!smoothed || !smoothed->Is(target.width, target.height)) {
-    smoothed.emplace(target.width, target.height, Surface::Depth::With);
-  }
-  picture.Whole().CopyTo(smoothed->Whole());
-  smoothed->Whole().Bind();
+const Surface& EdgeSmoother::Update(const Surface& picture, const Patches& changed) {
+  picture.CopyTo(smoothed, changed, Surface::Depth::Without);
+  const Region whole = smoothed.Whole();
+  whole.Bind();
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   picture.BindAsTexture();
-  glBindVertexArray(noAttributes);
+  const std::vector<Vec2> corners = Triangles(changed, whole);
+  glBindVertexArray(layout);
+  FillBuffer(GL_ARRAY_BUFFER, cornerBuffer, corners, GL_STREAM_DRAW);
+  SetAttribute(0, 2, sizeof(Vec2), 0);
 
   // Only the depth test makes the software rasteriser skip a pixel's shader, so the first pass marks the
   // edges in depth and the costly second one runs there alone.
@@ -87,12 +104,11 @@ void EdgeSmoother::Copy(const Surface& picture, const Region& target) {
     glDepthFunc(finding ? GL_ALWAYS : GL_EQUAL);
     glDepthMask(finding);
     glColorMask(!finding, !finding, !finding, !finding);
-    shaders.Use({finding}).Set("uPixel", Vec4(1.f / target.width, 1.f / target.height, 0, 0));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    shaders.Use({finding}).Set("uPixel", Vec4(1.f / whole.width, 1.f / whole.height, 0, 0));
+    glDrawArrays(GL_TRIANGLES, 0, corners.size());
   }
   glDisable(GL_DEPTH_TEST);
-  smoothed->Whole().CopyTo(target);
-  target.Bind();
+  return smoothed;
 }
 
 }  // namespace wyldra

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "desktop/render/Shader.h"
 #include "desktop/render/Surface.h"
 
@@ -11,15 +9,16 @@ namespace wyldra {
 // a whole frame about two thirds dearer.
 class EdgeSmoother {
  public:
-  EdgeSmoother();
+  EdgeSmoother(int width, int height);
 
-  // The target has the picture's size, and is left bound.
-  void Copy(const Surface& picture, const Region& target);
+  // The smoothed copy of a picture of the smoother's size, which since the last call has changed only there.
+  const Surface& Update(const Surface& picture, const Patches& changed);
 
  private:
   ShaderFamily shaders;
-  std::optional<Surface> smoothed;
-  GlVertexArray noAttributes;
+  Surface smoothed;
+  GlVertexArray layout;
+  GlBuffer cornerBuffer;
 };
 
 }  // namespace wyldra

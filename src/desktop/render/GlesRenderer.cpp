@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "desktop/render/EdgeSmoother.h"
-#include "desktop/render/WorldPainter.h"
+#include "desktop/render/ScenePainter.h"
 #include "platform/graphics/Portrait.h"
 #include "platform/graphics/Screen.h"
 
@@ -41,7 +40,7 @@ struct GlesRenderer::Painters {
     for (const Quad& quad : shown) {
       if (!textures.AwaitsPortrait(quad.texture)) continue;
       const int side = quad.texture->Size().x * kPortraitSupersampling;
-      textures.StorePortrait(quad.texture, world.Draw(quad.texture->Stage().Frame(), side, side).Whole());
+      textures.StorePortrait(quad.texture, world.DrawPortrait(quad.texture->Stage().Frame(), side).Whole());
       if (Stopwatch::now() > deadline) return;
     }
   }
@@ -55,7 +54,9 @@ struct GlesRenderer::Painters {
 
     if (list.world) {
       TakePortraits(list.world->particles, portraitDeadline);
-      smoother.Copy(world.Draw(*list.world, screen.width, screen.height), screen);
+      if (!scene || !scene->Is(screen.width, screen.height))
+        scene.emplace(world, screen.width, screen.height);
+      scene->Draw(*list.world, screen);
       quads.DrawInWorld(list.worldQuads, list.world->viewpoint);
     } else {
       ClearToBorder(screen);
@@ -66,7 +67,7 @@ struct GlesRenderer::Painters {
   TextureStore textures;
   QuadPainter quads{textures};
   WorldPainter world{textures, quads};
-  EdgeSmoother smoother;
+  std::optional<ScenePainter> scene;
 };
 
 GlesRenderer::GlesRenderer() : painters(std::make_unique<Painters>()) {

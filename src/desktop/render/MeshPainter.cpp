@@ -13,6 +13,8 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kGlowAndOutline };
 static_assert(offsetof(Vertex, outline) == offsetof(Vertex, glow) + sizeof(float));
 
 constexpr float kSmallestRamp = 0.001f;
+// In outline widths: a pose may stretch the normals along which a hull swells.
+constexpr float kOutlineReach = 2;
 // A flush sets the software rasteriser's threads to work while this one prepares more.
 constexpr size_t kTrianglesPerFlush = 8000;
 
@@ -46,11 +48,15 @@ void SetPlacementAndHaze(Shader& shader, const MeshDraw& draw, const WorldView& 
 MeshPainter::MeshPainter(TextureStore& textures)
     : textures(textures), shaders(kMeshVertexSource, kMeshFragmentSource, {"TEXTURED", "TOON"}) {}
 
-void MeshPainter::Draw(std::span<const MeshDraw> draws, const WorldView& view) {
+void MeshPainter::Draw(std::span<const MeshDraw> draws, const WorldView& view, Patches* covered) {
   for (const MeshDraw& draw : draws) {
     const Material& material = *draw.material;
     if (material.mainTexture && !textures.Bind(material.mainTexture)) continue;
     const std::vector<PosedVertex>& shape = BindGeometry(draw);
+    if (covered) {
+      covered->Cover(shape, view.viewpoint.ViewProjection() * draw.transform,
+                     material.outlineWidth * kOutlineReach);
+    }
     const std::vector<uint32_t>& indices = draw.mesh->Data().indices;
     const Vec3 eye = glm::inverse(draw.transform) * Vec4(view.viewpoint.position, 1);
     SetEnabled(GL_BLEND, draw.Blends());

@@ -13,7 +13,8 @@ class MeshPainter {
  public:
   explicit MeshPainter(TextureStore& textures);
 
-  void Draw(std::span<const MeshDraw> draws, const WorldView& view);
+  // Adds where they show to `covered`, if that is given.
+  void Draw(std::span<const MeshDraw> draws, const WorldView& view, Patches* covered = nullptr);
   void DropUnused() { meshes.DropUnused(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <ranges>
 
 namespace wyldra {
 
@@ -15,6 +16,11 @@ class ResourceCache {
   }
   Copy& Add(const std::shared_ptr<const Resource>& resource) { return copies[resource]; }
 
+  auto All() const { return std::views::values(copies); }
+
+  void DropIf(const auto& isUnwanted) {
+    std::erase_if(copies, [&](const auto& entry) { return isUnwanted(entry.second); });
+  }
   void DropUnused() {
     std::erase_if(copies, [](const auto& entry) { return entry.first.expired(); });
   }

@@ -51,4 +51,15 @@ Surface::Surface(int width, int height, Depth depth) : width(width), height(heig
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
 }
 
+void Surface::CopyTo(const Surface& target, const Patches& patches, Depth depth) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+  const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (depth == Depth::With ? GL_DEPTH_BUFFER_BIT : 0);
+  for (const Patches::Box& box : patches.Boxes(width, height)) {
+    const int right = box.x + box.width;
+    const int top = box.y + box.height;
+    glBlitFramebuffer(box.x, box.y, right, top, box.x, box.y, right, top, buffers, GL_NEAREST);
+  }
+}
+
 }  // namespace wyldra

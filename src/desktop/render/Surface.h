@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/render/GlObject.h"
+#include "desktop/render/Patches.h"
 #include "platform/graphics/Texture.h"
 
 namespace wyldra {
@@ -30,6 +31,8 @@ class Surface {
   Surface(int width, int height, Depth depth = Depth::Without);
 
   Region Whole() const { return {framebuffer, 0, 0, width, height}; }
+  // Copies colour, and depth if asked, to the same places on a surface of the same size.
+  void CopyTo(const Surface& target, const Patches& patches, Depth depth) const;
   void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, color); }
   bool Is(int otherWidth, int otherHeight) const { return width == otherWidth && height == otherHeight; }
 

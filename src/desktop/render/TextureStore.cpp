@@ -5,6 +5,9 @@
 namespace wyldra {
 namespace {
 
+// All three hundred pets' portraits together would take more memory than the rest of the game.
+constexpr size_t kHiddenPortraitsKept = 24;
+
 Pixel Premultiplied(Pixel pixel) {
   const auto scale = [&](uint8_t channel) -> uint8_t {
     return (channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX;
@@ -39,6 +42,7 @@ bool TextureStore::Bind(const TextureRef& texture) {
     copy = &Allocate(texture);
     Send(*texture, {0, texture->Pixels().height});
   }
+  copy->lastFrame = frame;
   copy->revision = texture->Revision();
   return true;
 }
@@ -52,11 +56,26 @@ void TextureStore::StorePortrait(const TextureRef& texture, const Region& pictur
   UpdateMipmaps(*texture);
 }
 
+void TextureStore::DropUnused() {
+  copies.DropUnused();
+  std::vector<uint64_t> shown;
+  for (const Copy& copy : copies.All()) {
+    if (copy.isPortrait && copy.lastFrame != frame) shown.push_back(copy.lastFrame);
+  }
+  ++frame;
+  if (shown.size() <= kHiddenPortraitsKept) return;
+  std::ranges::nth_element(shown, shown.begin() + kHiddenPortraitsKept, std::greater());
+  copies.DropIf(
+      [&](const Copy& copy) { return copy.isPortrait && copy.lastFrame <= shown[kHiddenPortraitsKept]; });
+}
+
 TextureStore::Copy& TextureStore::Allocate(const TextureRef& texture) {
   const glm::ivec2 size(texture->Size());
   Copy& copy = copies.Add(texture);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   AllocateBoundTexture(size.x, size.y, texture->sampling);
+  copy.isPortrait = texture->IsPortrait();
+  copy.lastFrame = frame;
   return copy;
 }
 

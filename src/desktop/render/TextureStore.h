@@ -20,17 +20,21 @@ class TextureStore {
   }
   void StorePortrait(const TextureRef& texture, const Region& picture);
 
-  void DropUnused() { copies.DropUnused(); }
+  // Before each frame. Also drops the portraits that have been out of sight for longest.
+  void DropUnused();
 
  private:
   struct Copy {
     GlTexture name;
     int revision = 0;
+    bool isPortrait = false;
+    uint64_t lastFrame = 0;
   };
 
   Copy& Allocate(const TextureRef& texture);
 
   ResourceCache<Texture, Copy> copies;
+  uint64_t frame = 0;
 };
 
 }  // namespace wyldra

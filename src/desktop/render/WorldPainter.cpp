@@ -7,45 +7,62 @@
 namespace wyldra {
 namespace {
 
-constexpr size_t kEaselsKept = 3;  // The screen, and portraits of two sizes.
+constexpr size_t kEaselsKept = 2;  // Pets and items differ in size.
+
+void TestDepth() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+}
 
 }  // namespace
 
-const Surface& WorldPainter::Draw(const WorldView& view, int width, int height) {
-  const Surface& easel = EaselOfSize(width, height);
-  easel.Whole().Bind();
+void WorldPainter::DrawScenery(std::span<const MeshDraw> solids, const WorldView& view) {
   const Color background = view.sky ? view.sky->ground : Color{0, 0, 0, 0};
   glClearColor(background.r, background.g, background.b, background.a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  meshes.Draw(view.solids, view);
+  TestDepth();
+  meshes.Draw(solids, view);
+  if (!view.sky) return;
 
+  // At the far plane and after the solids, the sky is shaded only where it shows.
   glDepthMask(GL_FALSE);
-  if (view.sky) {
-    // At the far plane and after the solids, the sky is shaded only where it shows.
-    glDepthRangef(1, 1);
-    quads.DrawInWorld(SkyDome(*view.sky, view.viewpoint), view.viewpoint);
-    glDepthRangef(0, 1);
-  }
-  quads.DrawInWorld(view.shadows, view.viewpoint);
-  meshes.Draw(view.blended, view);
-  glDepthMask(GL_FALSE);
-  quads.DrawInWorld(view.particles, view.viewpoint);
+  glDepthRangef(1, 1);
+  quads.DrawInWorld(SkyDome(*view.sky, view.viewpoint), view.viewpoint);
+  glDepthRangef(0, 1);
+}
+
+Patches WorldPainter::DrawActors(std::span<const MeshDraw> solids, const WorldView& view) {
+  Patches covered;
+  const auto drawQuads = [&](std::span<const Quad> some) {
+    glDepthMask(GL_FALSE);
+    quads.DrawInWorld(some, view.viewpoint);
+    covered.Cover(some, view.viewpoint.ViewProjection());
+  };
+  TestDepth();
+  meshes.Draw(solids, view, &covered);
+  drawQuads(view.shadows);
+  meshes.Draw(view.blended, view, &covered);
+  drawQuads(view.particles);
   glDisable(GL_DEPTH_TEST);
+  return covered;
+}
 
+const Surface& WorldPainter::DrawPortrait(const WorldView& view, int side) {
+  const Surface& easel = EaselOfSize(side);
+  easel.Whole().Bind();
+  DrawScenery({}, view);
+  DrawActors(view.solids, view);
   return easel;
 }
 
-const Surface& WorldPainter::EaselOfSize(int width, int height) {
-  const auto found =
-      std::ranges::find_if(easels, [&](const Surface& easel) { return easel.Is(width, height); });
+const Surface& WorldPainter::EaselOfSize(int side) {
+  const auto found = std::ranges::find_if(easels, [&](const Surface& easel) { return easel.Is(side, side); });
   if (found != easels.end()) {
     easels.splice(easels.begin(), easels, found);
   } else {
     if (easels.size() == kEaselsKept) easels.pop_back();
-    easels.emplace_front(width, height, Surface::Depth::With);
+    easels.emplace_front(side, side, Surface::Depth::With);
   }
   return easels.front();
 }

@@ -12,12 +12,16 @@ class WorldPainter {
  public:
   WorldPainter(TextureStore& textures, QuadPainter& quads) : meshes(textures), quads(quads) {}
 
-  // The picture, good until the next call.
-  const Surface& Draw(const WorldView& view, int width, int height);
+  // These two draw on the bound target, which needs depth. The first clears it, and adds the sky.
+  void DrawScenery(std::span<const MeshDraw> solids, const WorldView& view);
+  // These solids, then the view's shadows and all that blends. Tells where they show.
+  Patches DrawActors(std::span<const MeshDraw> solids, const WorldView& view);
+  // A square picture of the whole view, good until the next call.
+  const Surface& DrawPortrait(const WorldView& view, int side);
   void DropUnused() { meshes.DropUnused(); }
 
  private:
-  const Surface& EaselOfSize(int width, int height);
+  const Surface& EaselOfSize(int side);
 
   MeshPainter meshes;
   QuadPainter& quads;

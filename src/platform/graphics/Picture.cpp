@@ -99,6 +99,7 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
 }
 
 std::optional<Picture> Picture::Load(const std::filesystem::path& file, int width, int height) {
+  if (file.extension() == ".bmp") return Adopt(SDL_LoadBMP(file.c_str()));
   const std::optional<std::string> bytes = ReadFile(file);
   if (!bytes || bytes->empty()) return std::nullopt;
   if (file.extension() != ".svg") return Decode(*bytes);

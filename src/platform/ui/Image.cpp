@@ -8,6 +8,9 @@
 namespace wyldra {
 namespace {
 
+// In square canvas units. Plain colour fills several times faster than a texture, but takes a draw call more.
+constexpr float kLargeArea = 200 * 200;
+
 // The four lines that cut one axis into border, middle and border.
 using Cuts = std::array<float, 4>;
 
@@ -18,6 +21,22 @@ Cuts Cut(float from, float to, float firstBorder, float lastBorder) {
 Rect Centered(Vec2 shape, Vec2 room) {
   const Vec2 size = shape * std::min(room.x / shape.x, room.y / shape.y);
   return {(room - size) / 2.f, (room + size) / 2.f};
+}
+
+// The one colour of the texels in that box and next to it, if they have but one.
+std::optional<Color> PlainColor(const Picture& picture, Vec2 uvMin, Vec2 uvMax) {
+  const glm::ivec2 size(picture.width, picture.height);
+  const glm::ivec2 first = glm::max(glm::ivec2(glm::round(uvMin * Vec2(size))) - 1, 0);
+  const glm::ivec2 end = glm::min(glm::ivec2(glm::round(uvMax * Vec2(size))) + 1, size);
+  if (first.x >= end.x || first.y >= end.y) return std::nullopt;
+  const Pixel pixel = picture.At(first.x, first.y);
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      if (picture.At(x, y) != pixel) return std::nullopt;
+    }
+  }
+  constexpr float kFull = UINT8_MAX;
+  return Color{pixel.r / kFull, pixel.g / kFull, pixel.b / kFull, pixel.a / kFull};
 }
 
 }  // namespace
@@ -48,11 +67,17 @@ void Image::Draw(Painter& painter) {
     for (int column = 0; column < 3; ++column) {
       const Rect piece{{x[column], y[row + 1]}, {x[column + 1], y[row]}};
       if (piece.IsEmpty()) continue;
-      painter.Fill(piece, {.texture = sprite->texture,
-                           .uvMin = {u[column], v[row]},
-                           .uvMax = {u[column + 1], v[row + 1]},
-                           .color = colorAt(piece.max.y),
-                           .bottomColor = bottomColor ? std::optional(colorAt(piece.min.y)) : std::nullopt});
+      const Vec2 uvMin(u[column], v[row]);
+      const Vec2 uvMax(u[column + 1], v[row + 1]);
+      const bool isLargeMiddle = borders != Vec2(0) && piece.Size().x * piece.Size().y > kLargeArea;
+      const auto plain = isLargeMiddle ? PlainColor(sprite->texture->Pixels(), uvMin, uvMax) : std::nullopt;
+      const Color tint = plain.value_or(Color{});
+      painter.Fill(piece,
+                   {.texture = plain ? nullptr : sprite->texture,
+                    .uvMin = uvMin,
+                    .uvMax = uvMax,
+                    .color = colorAt(piece.max.y) * tint,
+                    .bottomColor = bottomColor ? std::optional(colorAt(piece.min.y) * tint) : std::nullopt});
     }
   }
 }

@@ -86,6 +86,44 @@ TEST_F(Drawing, MeshesShowWhereTheCameraSaysAndLayerByDepth) {
   EXPECT_THAT(InWorld({2, -3, 0}), LooksLike(kWhite)) << "switched off";
 }
 
+TEST_F(Drawing, KeptSceneryGivesTheSamePictureAsDrawingAfresh) {
+  MeshRenderer& wall = AddSquare({0.5f, 0, 0}, MakeMaterial({.color = kGreen}));
+  GameObject& walker = AddSquare({-3, 0, 0}, MakeMaterial({.color = kRed, .outlineWidth = 0.3f})).Object();
+  GameObject& ghost = AddSquare({0, 4, -1}, Flat(kBlue.WithAlpha(0.5f))).Object();
+  walker.localRotation = Euler(0, 0, 20);
+  const std::function<void()> changes[] = {
+      [] {},
+      [] {},
+      [] {},
+      [&] {
+        walker.localPosition = {0, 0.5f, 1};
+      },
+      [&] {
+        walker.localPosition = {0, -0.5f, -1};
+      },
+      [&] { ghost.SetActive(false); },
+      [&] { wall.Object().localPosition.y = 4; },
+      [] {},
+      [] {},
+      [&] { wall.tint = kBlack; },
+      [] {},
+      [] {},
+      [&] { camera.Object().localPosition.x = 1; },
+      [] {},
+      [&] { camera.sky = MakeSky({}); },
+  };
+  constexpr int kWidth = 270, kHeight = 480;
+  for (const auto& change : changes) {
+    change();
+    const Picture afresh = OffscreenRenderer().Capture(runtime.Get<Graphics>().Collect(), kWidth, kHeight);
+    const Picture kept = Screen::Capture(kWidth, kHeight);
+    const auto isAlike = [](Pixel a, Pixel b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 9;
+    };
+    EXPECT_TRUE(std::ranges::equal(kept.pixels, afresh.pixels, isAlike)) << "change " << &change - changes;
+  }
+}
+
 TEST_F(Drawing, SwappingATextureLeavesOthersOfTheSameMaterialAlone) {
   const MaterialRef shared = MakeMaterial({.mainTexture = Swatch(kRed), .shading = Shading::Unlit});
   AddSquare({-2, 0, 0}, shared);

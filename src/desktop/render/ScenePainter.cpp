@@ -1,0 +1,59 @@
+#include "desktop/render/ScenePainter.h"
+
+#include <algorithm>
+
+namespace wyldra {
+namespace {
+
+// Bones move, and a texture can be edited, without the draw showing it.
+bool LooksTheSame(const MeshDraw& a, const MeshDraw& b) {
+  return a.mesh == b.mesh && a.material == b.material && a.transform == b.transform && a.tint == b.tint &&
+         a.flash == b.flash && a.bones.empty() && b.bones.empty() && !a.material->mainTexture;
+}
+
+}  // namespace
+
+bool ScenePainter::Setting::operator==(const Setting& other) const {
+  return toClip == other.toClip && sky == other.sky &&
+         std::ranges::equal(scenery, other.scenery, LooksTheSame);
+}
+
+ScenePainter::ScenePainter(WorldPainter& world, int width, int height)
+    : world(world),
+      easel(width, height, Surface::Depth::With),
+      keptScenery(width, height, Surface::Depth::With),
+      smoother(width, height) {}
+
+void ScenePainter::Draw(const WorldView& view, const Region& target) {
+  Setting setting{view.viewpoint.ViewProjection(), view.sky};
+  std::vector<MeshDraw> actors;
+  for (const MeshDraw& draw : view.solids) {
+    const bool standsStill =
+        std::ranges::any_of(lastSolids, [&](const MeshDraw& last) { return LooksTheSame(draw, last); });
+    (standsStill ? setting.scenery : actors).push_back(draw);
+  }
+  lastSolids = view.solids;
+
+  const Patches reset = ResetEasel(std::move(setting), view);
+  easel.Whole().Bind();
+  lastCovered = world.DrawActors(actors, view);
+  smoother.Update(easel, reset | lastCovered).Whole().CopyTo(target);
+  target.Bind();
+}
+
+Patches ScenePainter::ResetEasel(Setting setting, const WorldView& view) {
+  const bool standsStill = setting == lastSetting;
+  if (standsStill && isKept) {
+    keptScenery.CopyTo(easel, lastCovered, Surface::Depth::With);
+    return lastCovered;
+  }
+  easel.Whole().Bind();
+  world.DrawScenery(setting.scenery, view);
+  // A moving camera would never use the copy.
+  if (standsStill) easel.CopyTo(keptScenery, Patches::Everywhere(), Surface::Depth::With);
+  isKept = standsStill;
+  lastSetting = std::move(setting);
+  return Patches::Everywhere();
+}
+
+}  // namespace wyldra

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/render/EdgeSmoother.h"
+#include "desktop/render/WorldPainter.h"
+
+namespace wyldra {
+
+// Draws the main camera's view, frame after frame. Solids that stand still count as scenery. While the camera
+// stands still too, it keeps their picture, and draws and smooths only the patches where something else is,
+// or just was.
+class ScenePainter {
+ public:
+  ScenePainter(WorldPainter& world, int width, int height);
+
+  bool Is(int width, int height) const { return easel.Is(width, height); }
+  // The target has the painter's size, and is left bound.
+  void Draw(const WorldView& view, const Region& target);
+
+ private:
+  // All that decides the picture of the scenery.
+  struct Setting {
+    Mat4 toClip;
+    SkyRef sky;
+    std::vector<MeshDraw> scenery;
+
+    bool operator==(const Setting& other) const;
+  };
+
+  // Leaves the easel with nothing but scenery on it, and tells where that changed it.
+  Patches ResetEasel(Setting setting, const WorldView& view);
+
+  WorldPainter& world;
+  Surface easel;
+  Surface keptScenery;
+  EdgeSmoother smoother;
+  std::optional<Setting> lastSetting;
+  std::vector<MeshDraw> lastSolids;
+  bool isKept = false;
+  Patches lastCovered;
+};
+
+}  // namespace wyldra
