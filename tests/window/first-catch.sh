@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Plays the game itself in a real window on a virtual display, with real mouse and key events, from the sign-in
+# screen to a first catch.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+
+# expect FILE PATTERN: waits for a matching line.
+expect() {
+  for _ in {1..300}; do
+    grep -qsE "$2" "$work/$1" && return
+    sleep 0.1
+  done
+  echo "Never saw '$2' in:"
+  cat "$work/$1"
+  exit 1
+}
+# tap X Y: a click on the game's screen, given in its own pixels (1080 by 1920, from the bottom left).
+tap() {
+  xdotool mousemove --window "$window" $(($1 / 2)) $(((1920 - $2) / 2)) click 1
+  sleep 0.5
+}
+
+Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 >"$work/display" 2>/dev/null &
+expect display '^[0-9]+$'
+export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+"$program" --data-dir "$work/data" 2>"$work/log" &
+expect log 'The window is open'
+window=$(xdotool search --name '^Wyldra$')
+xdotool windowfocus --sync "$window"
+sleep 1
+
+tap 540 470 # Play as guest
+expect log 'Get Pet Storage Success'
+sleep 2
+tap 540 502 # the event of the day
+tap 152 158 # Catch
+expect log 'Banner ad'
+sleep 2
+
+xdotool keydown w
+sleep 3
+xdotool keyup w
+sleep 2
+# Swipe up from the ring towards the pet.
+xdotool mousemove --window "$window" 270 820 mousedown 1
+for y in 780 740 700 660 620 595; do
+  xdotool mousemove --window "$window" 270 "$y"
+  sleep 0.04
+done
+xdotool mouseup 1
+expect log '"createdDate":"[^"]*","element"'
+echo "A wild pet was caught in the window."
