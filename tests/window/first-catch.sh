@@ -16,6 +16,9 @@ expect() {
   cat "$work/$1"
   exit 1
 }
+seen() { grep -qsE "$2" "$work/$1"; }
+# A caught pet's record, as the server answers the catch.
+caught='"createdDate":"[^"]*","element"'
 # tap X Y: a click on the game's screen, given in its own pixels (1080 by 1920, from the bottom left).
 tap() {
   xdotool mousemove --window "$window" $(($1 / 2)) $(((1920 - $2) / 2)) click 1
@@ -34,22 +37,30 @@ sleep 1
 
 tap 540 470 # Play as guest
 expect log 'Get Pet Storage Success'
-sleep 2
-tap 540 502 # the event of the day
-tap 152 158 # Catch
+# Close the event of the day once it shows, and go to catch. Under load either may take a while.
+for _ in {1..20}; do
+  tap 540 502
+  tap 152 158
+  sleep 1
+  seen log 'Banner ad' && break
+done
 expect log 'Banner ad'
 sleep 2
 
-xdotool keydown w
-sleep 3
-xdotool keyup w
-sleep 2
-# Swipe up from the ring towards the pet.
-xdotool mousemove --window "$window" 270 820 mousedown 1
-for y in 780 740 700 660 620 595; do
-  xdotool mousemove --window "$window" 270 "$y"
-  sleep 0.04
+# Walk until a pet appears, and swipe up from the ring towards it.
+for _ in {1..5}; do
+  xdotool keydown w
+  sleep 3
+  xdotool keyup w
+  sleep 2
+  xdotool mousemove --window "$window" 270 820 mousedown 1
+  for y in 780 740 700 660 620 595; do
+    xdotool mousemove --window "$window" 270 "$y"
+    sleep 0.04
+  done
+  xdotool mouseup 1
+  sleep 12
+  seen log "$caught" && break
 done
-xdotool mouseup 1
-expect log '"createdDate":"[^"]*","element"'
+expect log "$caught"
 echo "A wild pet was caught in the window."
