@@ -1,10 +1,11 @@
-// Draws contact sheets of the pets, for whoever is modelling or animating them.
-//   pet-sheet FILE.png species|backs|faces
+// Draws contact sheets of the pets and items, for whoever is modelling or animating them.
+//   pet-sheet FILE.png species|backs|faces|items
 //   pet-sheet FILE.png wardrobe|clips SPECIES
 
 #include <cstdio>
 #include <map>
 
+#include "art/items/Items.h"
 #include "art/modelling/Primitives.h"
 #include "art/pets/PetModel.h"
 #include "desktop/render/OffscreenRenderer.h"
@@ -73,6 +74,29 @@ Picture Draw(const Sheet& sheet) {
   return OffscreenRenderer().Capture(list, sheet.columns * sheet.cellPixels, rows * sheet.cellPixels);
 }
 
+// Every item picture, in rows of six.
+Picture DrawItems() {
+  constexpr int kColumns = 6, kCellPixels = 180;
+  const std::vector<SpriteRef>& sprites = ItemSprites();
+  const int rows = (std::ssize(sprites) + kColumns - 1) / kColumns;
+  // The sheet is laid out on the screen's canvas, and squeezed to its own size when captured.
+  const Vec2 half = Screen::kSize / Vec2(kColumns, rows) / 2.0f;
+  DrawList list;
+  list.screenQuads.push_back(
+      {.corners = Quad::CornersAround(Vec3(Screen::kSize / 2.0f, 0), kRight * Screen::kSize.x / 2.0f,
+                                      kUp * Screen::kSize.y / 2.0f),
+       .color = Color::Hex(0xfff8ea)});
+  for (int i = 0; i < std::ssize(sprites); ++i) {
+    const Vec2 centre = half * Vec2(2 * (i % kColumns) + 1, 2 * (rows - i / kColumns) - 1);
+    list.screenQuads.push_back(
+        {.corners = Quad::CornersAround(Vec3(centre, 0), kRight * half.x * 0.85f, kUp * half.y * 0.85f),
+         .texture = sprites[i]->texture,
+         .uvMin = sprites[i]->uvMin,
+         .uvMax = sprites[i]->uvMax});
+  }
+  return OffscreenRenderer().Capture(list, kColumns * kCellPixels, rows * kCellPixels);
+}
+
 const std::map<std::string_view, Sheet (*)(std::string_view)> kSheets{
     {"species",
      [](std::string_view) {
@@ -95,8 +119,10 @@ const std::map<std::string_view, Sheet (*)(std::string_view)> kSheets{
 
 int main(int count, char** arguments) {
   using namespace wyldra::art;
+  if (count == 3 && std::string_view(arguments[2]) == "items")
+    return DrawItems().SavePng(arguments[1]) ? 0 : 1;
   if (count < 3 || !kSheets.contains(arguments[2])) {
-    std::fputs("usage: pet-sheet FILE.png species|faces|backs|wardrobe|clips [SPECIES]\n", stderr);
+    std::fputs("usage: pet-sheet FILE.png species|faces|backs|items|wardrobe|clips [SPECIES]\n", stderr);
     return 2;
   }
   return Draw(kSheets.at(arguments[2])(count > 3 ? arguments[3] : "Fox")).SavePng(arguments[1]) ? 0 : 1;
