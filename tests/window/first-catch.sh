@@ -1,22 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game itself in a real window on a virtual display, with real mouse and key events, from the sign-in
 # screen to a first catch.
-set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-
-# expect FILE PATTERN: waits for a matching line.
-expect() {
-  for _ in {1..300}; do
-    grep -qsE "$2" "$work/$1" && return
-    sleep 0.1
-  done
-  echo "Never saw '$2' in:"
-  cat "$work/$1"
-  exit 1
-}
-seen() { grep -qsE "$2" "$work/$1"; }
+source "$(dirname "$0")/display.sh"
 # A caught pet's record, as the server answers the catch.
 caught='"createdDate":"[^"]*","element"'
 # tap X Y: a click on the game's screen, given in its own pixels (1080 by 1920, from the bottom left).
@@ -24,10 +10,6 @@ tap() {
   xdotool mousemove --window "$window" $(($1 / 2)) $(((1920 - $2) / 2)) click 1
   sleep 0.5
 }
-
-Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 >"$work/display" 2>/dev/null &
-expect display '^[0-9]+$'
-export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 "$program" --data-dir "$work/data" 2>"$work/log" &
 expect log 'The window is open'

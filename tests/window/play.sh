@@ -1,26 +1,9 @@
 #!/usr/bin/env bash
 # Plays the fixture scene in a real window on a virtual display, and reads its readouts from the log.
-set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-
-# expect FILE PATTERN: waits for a matching line.
-expect() {
-  for _ in {1..300}; do
-    grep -qsE "$2" "$work/$1" && return
-    sleep 0.1
-  done
-  echo "Never saw '$2' in:"
-  cat "$work/$1"
-  exit 1
-}
+source "$(dirname "$0")/display.sh"
 reads() { expect log "info: $1\$"; }
 mouse() { xdotool mousemove --window "$window" "$@"; }
-
-Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 >"$work/display" 2>/dev/null &
-expect display '^[0-9]+$'
-export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 "$program" --data-dir "$work/data" 2>"$work/log" &
 game=$!
