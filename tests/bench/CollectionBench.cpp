@@ -47,7 +47,7 @@ void Open(PetStorageManager& storage) { storage.OpenPetStorageCanvas(); }
 
 /// Half of the names have an "o".
 void Search(PetStorageManager& storage) {
-  storage.nameSearch->text = "O";
+  storage.nameSearch->text.assign(1, 'O');
   storage.SearchPetByName();
 }
 

@@ -14,8 +14,9 @@ void JsonLinesFile::Queue(const std::string& event, const std::map<std::string, 
   JsonValue::Object line;
   json::WriteMember(line, "time", Culture::Date(Clock::UtcNow(), "yyyy-MM-ddTHH:mm:ssZ"));
   json::WriteMember(line, "event", event);
-  auto& members = line.emplace_back("parameters", JsonValue()).second.value.emplace<JsonValue::Object>();
+  JsonValue::Object members;
   for (const auto& [name, value] : parameters) json::WriteMember(members, name, value);
+  line.emplace_back("parameters", JsonValue{std::move(members)});
   queued += JsonValue{std::move(line)}.Write() + "\n";
 }
 
