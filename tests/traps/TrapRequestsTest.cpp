@@ -67,6 +67,16 @@ TEST_F(TrapRequestsTest, ARefusedClaimIsNoEmptyTrapAndCanBeTriedAgain) {
   EXPECT_THAT(ServerTraps(), IsEmpty());
 }
 
+TEST_F(TrapRequestsTest, ATrappedSpeciesReadsAsWords) {
+  SetAReadyTrap();
+  player.Network().Answer(
+      "/TrapClaimed",
+      R"({"code":"OK","data":{"pet":{"name":"Wild_Boar","rarity":"Common"},"logTrap":{"isWin":"true"}}})", 1);
+  TapPlacedTrap(player);
+  player.WaitForText("Wild Boar");
+  EXPECT_TRUE(CollectTrap(player));
+}
+
 TEST_F(TrapRequestsTest, AClaimOutlivesItsTrap) {
   SetAReadyTrap();
   player.Network().Hold("/TrapClaimed");

@@ -1,5 +1,7 @@
 #include "traps/placed/PlaceTrapUIManager.h"
 
+#include <algorithm>
+
 #include "core/helpers/Motion.h"
 #include "core/helpers/SpriteManager.h"
 #include "core/popups/itemRewardController.h"
@@ -44,6 +46,8 @@ void PlaceTrapUIManager::OpenCongratulationPopUp() {
   UIAudioSource->PlayOneShot(congratulationSound);
   const PetsBase& pet = LastClaim().pet;
   ShowStats(pet, "Strength");
+  // A species is named as its pictures are, with "_" between words.
+  std::ranges::replace(petName->text, '_', ' ');
   SpriteManager::ShowPet(petIcon, pet.name, pet.rarity, pet.elementPets);
 }
 
