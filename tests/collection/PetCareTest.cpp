@@ -1,4 +1,6 @@
 #include "collection/CollectionFixture.h"
+#include "collection/PetButtonController.h"
+#include "collection/PetStorageManager.h"
 #include "collection/care/PetinformationManager.h"
 #include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
@@ -29,6 +31,8 @@ TEST_F(PetCareTest, AnyNameReachesTheServerAsTypedAndStaysInsideItsLabels) {
     NamePet(player, name);
     EXPECT_EQ(player.AskServer("/Pets/GetListPetOfUser")["data"][3]["name"], name);
     EXPECT_EQ(GlobalControl::Instance->name, name) << "the play scene shows the chosen pet";
+    EXPECT_EQ(RowsIn<PetButtonController>(player.Find<PetStorageManager>().petContent)[3]->petName->text,
+              name);
   }
 }
 
@@ -46,6 +50,8 @@ TEST_F(PetCareTest, NamingNeedsTheEditButtonAndAName) {
 }
 
 TEST_F(PetCareTest, ALevelUpNeedsCrystalsThenExperience) {
+  PetinformationManager::Instance->petUsers.petId = 77;
+  PetinformationManager::Instance->ShowPetInformation();
   int& crystals = UserInforRepository::Instance->userInfor->numCrystals;
   crystals = pet.crystalUp - 1;
   LevelUpPet(player);
@@ -55,7 +61,9 @@ TEST_F(PetCareTest, ALevelUpNeedsCrystalsThenExperience) {
   crystals = pet.crystalUp;
   LevelUpPet(player);
   ExpectMessage("Your pet lacks experience to upgrade.");
-  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(1));
+  ASSERT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(1));
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp")[0].url, EndsWith("?petId=" + std::to_string(pet.id)))
+      << "the owned pet, not its species";
 
   player.Network().Fail("PetsLevelUp", 500);
   LevelUpPet(player);

@@ -58,6 +58,24 @@ TEST_F(ShowcaseTest, APetArrivesInItsCoatAndFindsOtherThingsToDo) {
   EXPECT_THAT(clips, ElementsAre("Idle", "Sleep", "Stand", "Surprise", "Walk"));
 }
 
+TEST_F(ShowcaseTest, OnlyADeerAlsoTakesItsElementsMaterial) {
+  Owned()[0].element = "Water";
+  Owned()[1].classPets = "Deer";
+  Owned()[1].rarity = "Rare";
+  Owned()[1].element = "Wood";
+  const auto coat = [&] {
+    player.Frame();
+    const Material& material = *player.Find<MainPetController>().bodyMesh->material;
+    return material.name + " " + material.mainTexture->name;
+  };
+  selection.ChangeNextPet();
+  EXPECT_THAT(Models(), ElementsAre("Deer_Rare"));
+  EXPECT_EQ(coat(), "Wood Wood");
+  selection.ChangePreviousPet();
+  EXPECT_THAT(Models(), ElementsAre("Dog_Common"));
+  EXPECT_EQ(coat(), "Fire Water") << "the template's material, in the element's texture";
+}
+
 TEST_F(ShowcaseTest, APetControllerKeepsTheModelStanding) {
   player.Find<MainPetController>().SetEnabled(false);
   Animation& animation = player.Find<Animation>();
