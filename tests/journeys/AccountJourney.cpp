@@ -80,6 +80,11 @@ TEST_F(AccountJourney, AGuestAcceptsTheTermsReachesTheHubAndStaysSignedIn) {
   EXPECT_TRUE(player.Sees("Please accept the terms first"));
   player.Wait(1.6f);
   EXPECT_FALSE(player.Sees("Please accept the terms first"));
+  player.Tap("RegisterButton");
+  EXPECT_TRUE(player.Sees("Please accept the terms first"));
+  EXPECT_FALSE(player.CanTap("userName"));
+  player.Wait(1.6f);
+  EXPECT_FALSE(player.Sees("Please accept the terms first"));
   EXPECT_THAT(player.Network().Sent(), IsEmpty());
 
   player.Tap("toggleAccept");
@@ -130,6 +135,7 @@ TEST_F(AccountJourney, RegisteringWithAFriendsCodePaysABonusThatShowsOnce) {
   ChangePhone();
 
   Register("Mira", "tiny", friendsCode);
+  player.WaitForText("The password needs at least 6 characters");
   player.TapWhenReady("ClosePopUp");
   player.Wait(0.5f);
   EXPECT_EQ(player.Scene(), "SignInScene");
