@@ -80,6 +80,11 @@ TEST_F(AccountJourney, AGuestAcceptsTheTermsReachesTheHubAndStaysSignedIn) {
   EXPECT_TRUE(player.Sees("Please accept the terms first"));
   player.Wait(1.6f);
   EXPECT_FALSE(player.Sees("Please accept the terms first"));
+  player.Tap("RegisterButton");
+  EXPECT_TRUE(player.Sees("Please accept the terms first"));
+  EXPECT_FALSE(player.CanTap("userName"));
+  player.Wait(1.6f);
+  EXPECT_FALSE(player.Sees("Please accept the terms first"));
   EXPECT_THAT(player.Network().Sent(), IsEmpty());
 
   player.Tap("toggleAccept");
@@ -130,6 +135,7 @@ TEST_F(AccountJourney, RegisteringWithAFriendsCodePaysABonusThatShowsOnce) {
   ChangePhone();
 
   Register("Mira", "tiny", friendsCode);
+  player.WaitForText("The password needs at least 6 characters");
   player.TapWhenReady("ClosePopUp");
   player.Wait(0.5f);
   EXPECT_EQ(player.Scene(), "SignInScene");
@@ -154,6 +160,66 @@ TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   ReachHub(player);
   EXPECT_TRUE(player.Sees("Mira"));
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+}
+
+TEST_F(AccountJourney, AReferralClaimThatFailsStillLeavesTheAccountRegistered) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    bool reachesTheHub;
+  };
+  const Case cases[] = {
+      {"Ada", [] {}, true},
+      {"Bea", [&] { player.Network().Fail("BonusRef", 500, 1); }, false},
+      {"Cid", [&] { player.Network().Answer("BonusRef", R"({"code":"LATER"})", 1); }, false}};
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    if (&failure != cases) ChangePhone();
+    failure.spoil();
+    Register(failure.name, "a long secret", "NO-SUCH");
+    player.Wait(2);
+    // The log of requests outlives restarts.
+    EXPECT_THAT(player.Network().Sent("BonusRef?refCode=NO-SUCH"), SizeIs(&failure - cases + 1));
+    if (!failure.reachesTheHub) {
+      EXPECT_EQ(player.Scene(), "SignInScene");
+      player.Restart();
+      player.Frame();
+      EXPECT_EQ(player.Scene(), "LoadingScene");
+    }
+    ReachHub(player);
+    EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+    EXPECT_EQ(Record()["userName"], failure.name);
+
+    const nlohmann::json body = nlohmann::json::parse(player.Network().Sent("RegisterOnTheApp").back().body);
+    EXPECT_EQ(body["GenderType"], "Male");
+    EXPECT_EQ(body["Age"], 1);
+    EXPECT_EQ(body["RefCode"], "NO-SUCH");
+  }
+}
+
+TEST_F(AccountJourney, EachAcceptedGuestPressAndEachNewAccountIsCounted) {
+  const auto logged = [&](const std::string& event) {
+    const std::string log = ReadFile(DataDir() / "analytics.jsonl").value_or("");
+    std::size_t count = 0;
+    for (std::size_t at = log.find(event); at != std::string::npos; at = log.find(event, at + 1)) ++count;
+    return count;
+  };
+  player.TapWhenReady("toggleAccept");
+  player.Tap("PlayNowButton");
+  player.Tap("toggleAccept");
+  player.Network().Fail("CreatedUserGuest", 500, 1);
+  player.Tap("PlayNowButton");
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(0.5f);
+  SignInAsGuest(player);
+  EXPECT_EQ(logged(R"("event":"new_Account_Created","parameters":{"new_Account_token":"new player added"})"),
+            2u);
+
+  ChangePhone();
+  Register("Mira", "a long secret", "");
+  ReachHub(player);
+  // Named after the account's e-mail, which a new registration leaves empty.
+  EXPECT_EQ(logged(R"("event":"CreateNewUser","parameters":{"":"New User"})"), 1u);
 }
 
 TEST_F(AccountJourney, NoTokenPasswordOrKeyReachesTheLog) {
