@@ -20,6 +20,8 @@ TEST_F(ServerStart, AFaultInTheWorldIsNamed) {
       {"items.json", "/3/offer/price", -1, "items.json/3/offer/price must be a whole number"},
       {"items.json", "/2/id", 1, "items.json/2 repeats an earlier id"},
       {"items.json", "/0/name", "Hoop", "lacks the item \"Ring\""},
+      {"items.json", "/0/offer", nullptr, "items.json must offer the item \"Ring\" under id 1"},
+      {"items.json", "/0/id", 99, "items.json must offer the item \"Ring\" under id 1"},
       {"species.json", "/0/power", nullptr, "species.json/0 lacks \"power\""},
       {"starter.json", "/items/Cake", 1, "starter.json/items names the unknown \"Cake\""},
       {"starter.json", "/pets/0/species", "Yeti", "unknown \"Yeti\""},

@@ -181,6 +181,11 @@ class Loader {
     for (const std::string_view name : {kRing, kCrystal}) {
       if (!Named(world.items, name)) items.Fail("lacks the item \"" + std::string(name) + "\"");
     }
+    // The catch scene sells item 1 as its ring pack, and counts its amount as rings without asking.
+    const Item* ringPack = FindBy(world.items, &Item::id, kRingPackId);
+    if (ringPack == nullptr || ringPack->name != kRing || !ringPack->offer) {
+      items.Fail("must offer the item \"" + std::string(kRing) + "\" under id " + std::to_string(kRingPackId));
+    }
     const WorldValue species = Open("species.json");
     world.species = ReadNumbered(species, ReadSpecies);
     RequireDrawable(species, world.species);

@@ -20,6 +20,8 @@ constexpr int kFullHealth = 100;
 /// The items that rules know by name.
 constexpr std::string_view kRing = "Ring";
 constexpr std::string_view kCrystal = "Crystal";
+/// The shop offer that the catch scene sells as its ring pack.
+constexpr std::int64_t kRingPackId = 1;
 
 enum class Currency { Gold, Diamond };
 
