@@ -113,6 +113,33 @@ TEST_F(Battle, TheTutorialLeadsToAWinItsRewardAndARematch) {
   ExpectAFreshMatch();
 }
 
+TEST_F(Battle, ASpeedBattleLeavesTheTutorialToBeginAgainAtTheNextVisit) {
+  StartMatch(player, Tournament::Speed);
+  SendPet(player);
+  Flick(player, Way::Right);
+  player.Wait(0.6f);
+  EXPECT_TRUE(player.Sees("Tap to attack"));
+  Shoot(player);
+  player.Wait(0.6f);
+  for (const char* hint : {"Tap to attack", "Swipe up", "Swipe down"}) EXPECT_FALSE(player.Sees(hint)) << hint;
+  EXPECT_EQ(Prefs().GetToturialBattle(), 0);
+
+  Quit();
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  ReachTournaments(player);
+  EXPECT_TRUE(player.Sees("Choose a tournament"));
+
+  // Once it is done, no hint comes back.
+  Prefs().SaveToturialBattle(1);
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  ReachTournaments(player);
+  EXPECT_FALSE(player.Sees("Choose a tournament"));
+  StartMatch(player, Tournament::Power);
+  EXPECT_FALSE(player.Sees("Tap a pet"));
+}
+
 TEST_F(Battle, APlayerOnAStreakWhoNeverMovesLosesToTheHardComputer) {
   Prefs().SavContinuousWinBattle(3);
   StartMatch(player, Tournament::Speed);
