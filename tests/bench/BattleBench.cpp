@@ -80,6 +80,7 @@ void BattleWinRate(benchmark::State& state, Tournament tournament) {
   for (const auto& [level, matches, wins, seconds] : tallies) {
     state.counters[level + std::string("_won_percent")] = 100 * wins / matches;
     state.counters[level + std::string("_seconds")] = seconds / matches;
+    state.counters[level + std::string("_matches")] = matches;
   }
 }
 BENCHMARK_CAPTURE(BattleWinRate, Power, Tournament::Power)->Apply(Once);

@@ -113,6 +113,34 @@ TEST_F(Battle, TheTutorialLeadsToAWinItsRewardAndARematch) {
   ExpectAFreshMatch();
 }
 
+TEST_F(Battle, ASpeedBattleLeavesTheTutorialToBeginAgainAtTheNextVisit) {
+  StartMatch(player, Tournament::Speed);
+  SendPet(player);
+  Flick(player, Way::Right);
+  player.Wait(0.6f);
+  EXPECT_TRUE(player.Sees("Tap to attack"));
+  Shoot(player);
+  player.Wait(0.6f);
+  for (const char* hint : {"Tap to attack", "Swipe up", "Swipe down"})
+    EXPECT_FALSE(player.Sees(hint)) << hint;
+  EXPECT_EQ(Prefs().GetToturialBattle(), 0);
+
+  Quit();
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  ReachTournaments(player);
+  EXPECT_TRUE(player.Sees("Choose a tournament"));
+
+  // Once it is done, no hint comes back.
+  Prefs().SaveToturialBattle(1);
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  ReachTournaments(player);
+  EXPECT_FALSE(player.Sees("Choose a tournament"));
+  StartMatch(player, Tournament::Power);
+  EXPECT_FALSE(player.Sees("Tap a pet"));
+}
+
 TEST_F(Battle, APlayerOnAStreakWhoNeverMovesLosesToTheHardComputer) {
   Prefs().SavContinuousWinBattle(3);
   StartMatch(player, Tournament::Speed);
@@ -134,6 +162,33 @@ TEST_F(Battle, APlayerOnAStreakWhoNeverMovesLosesToTheHardComputer) {
   player.Tap("OK");
   player.TapWhenReady("GoToLoadingScene");
   player.WaitForScene("MainScene");
+}
+
+TEST_F(Battle, TheStreaksSetTheComputersPlayAndTheTeamAskedForEachByItsOwnRule) {
+  struct Case {
+    int wins, losses;
+    const char* level;
+    Difficulty computer;
+  };
+  for (const auto [wins, losses, level, computer] :
+       {Case{0, 2, "[1-3]", Difficulty::Easy}, Case{0, 3, "1", Difficulty::Easy},
+        Case{2, 0, "[1-3]", Difficulty::Hard}}) {
+    SCOPED_TRACE(testing::Message() << wins << " wins, " << losses << " losses");
+    Prefs().ResetContinuousWinBattle();
+    Prefs().ResetContinuousLostBattle();
+    Prefs().SavContinuousWinBattle(wins);
+    Prefs().SavContinuousLostBattle(losses);
+    StartMatch(player, Tournament::Power);
+    EXPECT_THAT(player.Network().Sent(kCreate).back().url,
+                testing::ContainsRegex(std::string("&levelOfDifficult=") + level +
+                                       "&continuousWinBattle=" + std::to_string(wins) + "$"));
+    const AIBattleController& opponent = player.Find<AIBattleController>();
+    EXPECT_EQ(opponent.GetModeBattleSpeed(), static_cast<int>(computer));
+    EXPECT_EQ(static_cast<bool>(FindByName("Leaves")), computer == Difficulty::Hard);
+    Quit();
+    EXPECT_THAT(TheReport("Lost", "True"),
+                HasSubstr("&modeBattle=" + std::to_string(static_cast<int>(computer))));
+  }
 }
 
 TEST_F(Battle, AtTheTimeLimitAFallenPetsHealthStillCounts) {
