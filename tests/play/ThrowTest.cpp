@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/player/GlobalControl.h"
 #include "core/player/PetIsPlaying.h"
 #include "platform/graphics/Camera.h"
@@ -19,10 +21,21 @@ struct Swipe {
 
 Vec2 OnScreen(const GameObject& object) { return Camera::Main()->WorldToScreen(object.Position()); }
 
+constexpr Swipe kOrdinary[] = {{{0, 300}, 0.1f}, {{0, 300}, 0.5f},   {{0, 700}, 0.1f},
+                               {{0, 700}, 0.5f}, {{250, 450}, 0.3f}, {{-250, 450}, 0.3f}};
+
+/// Enough of every toy for a dozen throws.
+class ToyThrowing : public PlayJourney {
+ protected:
+  void Stock(nlohmann::json& items) override {
+    for (const std::string_view name : kToys) items[std::string(name)] = 20;
+  }
+  static constexpr std::string_view kToys[] = {"Balloon", "Baseball", "Beachball", "Table Tennis", "Teddy Bear",
+                                               "Snail",   "Octopus",  "Chest",     "Rooster",      "Cactus"};
+};
+
 TEST_F(Throwing, AnOrdinarySwipeLandsInViewAndAWildOneInReach) {
   constexpr Rect kClearOfTheButtons{{40, 300}, {1040, 1400}};
-  constexpr Swipe kOrdinary[] = {{{0, 300}, 0.1f}, {{0, 300}, 0.5f},   {{0, 700}, 0.1f},
-                                 {{0, 700}, 0.5f}, {{250, 450}, 0.3f}, {{-250, 450}, 0.3f}};
   constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f}, {{0, -200}, 0.1f}, {{0, 51}, 0.5f}};
   player.Network().Answer("/Pets/Feeding", kNoBonus);
   Enter();
@@ -43,6 +56,41 @@ TEST_F(Throwing, AnOrdinarySwipeLandsInViewAndAWildOneInReach) {
     for (const Swipe& swipe : kWild) feed(swipe);
     player.Tap("SwichCamera");
     player.Turn(100, 0);
+    player.Wait(1);
+  }
+}
+
+TEST_F(ToyThrowing, EveryToyFromAnOrdinarySwipeIsPlayedWithInBothModes) {
+  player.Network().Answer("/Pets/PlayPests", kNoBonus);
+  Enter();
+  for (int mode = 0; mode < 2; ++mode) {
+    for (const std::string_view name : kToys) {
+      for (const Swipe& swipe : kOrdinary) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << name << ", swipe " << swipe.pixels.x << ", "
+                                        << swipe.pixels.y << " in " << swipe.seconds << " s");
+        PickToy(player, name);
+        const Ref<GameObject> toy = Throw(PlayTag::kToy, swipe.pixels, swipe.seconds);
+        float lowest = 1000;
+        std::set<std::string> petStates;
+        const auto isPlayedWith = [&] {
+          if (toy) lowest = std::min(lowest, toy->Position().y);
+          petStates.insert(Pet().State());
+          if (name == kBalloon) return !toy;
+          if (IsMonsterToy(*toy) || name == "Teddy Bear")
+            return petStates.contains(PetState::kAttackMonter) || petStates.contains(PetState::kAttackToy);
+          return player.Sees("GOAL!");
+        };
+        player.WaitUntil(isPlayedWith, 60);
+        if (name == kBalloon) {
+          EXPECT_TRUE(petStates.contains(PetState::kAttackToyBalloon));
+          EXPECT_GT(lowest, 0.7f) << "it sank to the ground";
+        }
+        if (toy) player.Tap("BellButton");
+        WaitForPetToComeBack(player);
+        EXPECT_TRUE(CanPick());
+      }
+    }
+    player.Tap("SwichCamera");
     player.Wait(1);
   }
 }
