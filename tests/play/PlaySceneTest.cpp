@@ -9,6 +9,7 @@
 #include "play/camera/RotateCamera.h"
 #include "play/camera/SwitchCamera.h"
 #include "play/items/pickers/FoodAvailable.h"
+#include "play/panels/HealthAndExpProccess.h"
 #include "play/pet/TextConversation.h"
 #include "play/pet/habits/PetMoveToPlayer.h"
 
@@ -90,6 +91,24 @@ TEST_F(PlayScene, APickerListsWhatIsOwnedWithAShortcutBeforeEveryFifth) {
     rows += row->name == "OpenShopItemInMain" ? 'S' : 'f';
   }
   EXPECT_EQ(rows, "SffffSf");
+}
+
+TEST_F(PlayScene, AShopTripFromAPickerBringsBackThePetOnShow) {
+  Enter();
+  player.TapWhenReady("OpenPetStorageCanvas");
+  player.Wait(1);
+  player.Tap("SpawnPet", 1);
+  WaitForPetToComeBack(player);
+  FeedPet(player, "Apple");
+  player.Tap("Toy_Button");
+  player.Tap("OpenShopItemInMain", 1);
+  WaitForHub(player);
+  player.TapWhenReady("CloseItemShopCanvas");
+  player.WaitForScene(kPlayScene);
+  WaitForPetToComeBack(player);
+  EXPECT_EQ(Pet().Object().name, "Deer_Rare");
+  EXPECT_EQ(player.Find<HealthAndExpProccess>().exp->text, "20");
+  EXPECT_EQ(PetIsPlaying::instance->experience, PetOnServer(1)["experience"]);
 }
 
 TEST_F(PlayScene, PanningStopsAtTheEdgeAndThePetFollows) {
