@@ -27,6 +27,27 @@ TEST_F(PlayScene, AChosenPetIsShownWithoutTheList) {
   EXPECT_EQ(PetOnServer(1)["experience"], 20);
 }
 
+TEST_F(PlayScene, APetWithAFractionOfHealthIsShownWithItAndCanBeFed) {
+  nlohmann::json list = player.AskServer("/Pets/GetListPetOfUser");
+  list["data"][0]["health"] = 45.7;
+  player.Network().Answer("/Pets/GetListPetOfUser", list.dump());
+  for (const bool isChosen : {false, true}) {
+    SCOPED_TRACE(isChosen ? "chosen" : "the first");
+    if (isChosen) {
+      player.WaitUntil([] { return !PetStorageRepository::Instance->response.data.empty(); });
+      GlobalControl::Instance->GetDataPet(PetStorageRepository::Instance->response.data.at(0));
+    }
+    Enter();
+    const auto& labels = player.Find<HealthAndExpProccess>();
+    EXPECT_EQ(PetIsPlaying::instance->health, isChosen ? 45.7 : 45);
+    EXPECT_EQ(labels.health->text, "45.7");
+    FeedPet(player, "Apple");
+    EXPECT_EQ(labels.health->text, "50.7");
+    player.Tap("BackToMainByButtonExit");
+    player.WaitForScene(kMainScene);
+  }
+}
+
 TEST_F(PlayScene, WithNoPetItSaysSoAndLeadsBack) {
   player.Network().Answer("/Pets/GetListPetOfUser", R"({"code":"OK","data":[]})");
   player.TapWhenReady("GoToPlayWithPetsScene");
