@@ -18,6 +18,16 @@ namespace {
 
 using PlayScene = PlayJourney;
 
+TEST_F(PlayScene, AChosenPetIsShownThoughTheListFails) {
+  GlobalControl::Instance->GetDataPet(PetStorageRepository::Instance->response.data.at(1));
+  player.Network().Fail("/Pets/GetListPetOfUser");
+  Enter();
+  player.TapWhenReady("OK");
+  EXPECT_EQ(Pet().Object().name, "Deer_Rare");
+  FeedPet(player, "Apple");
+  EXPECT_EQ(PetOnServer(1)["experience"], 20);
+}
+
 TEST_F(PlayScene, AChosenPetIsShownWithoutTheList) {
   GlobalControl::Instance->GetDataPet(PetStorageRepository::Instance->response.data.at(1));
   player.Network().Hold("/Pets/GetListPetOfUser");
