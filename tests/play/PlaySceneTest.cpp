@@ -145,9 +145,13 @@ TEST_F(PlayScene, AShopTripFromAPickerBringsBackThePetOnShow) {
 TEST_F(PlayScene, PanningStopsAtTheEdgeAndThePetFollows) {
   Enter();
   RotateCamera& pan = player.Find<RotateCamera>();
+  pan.RotateRight();
+  player.Wait(1);
+  EXPECT_EQ(pan.Object().Position().x, 1000);
+  pan.StopRotateRight();
   pan.RotateLeft();
   player.Wait(1);
-  EXPECT_NEAR(pan.Object().Position().x, 992.9f, 0.01f);
+  EXPECT_EQ(pan.Object().Position().x, 993);
   pan.StopRotateLeft();
   player.Tap("BellButton");
   WaitForPetToComeBack(player);
