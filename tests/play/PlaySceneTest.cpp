@@ -5,6 +5,7 @@
 #include "core/player/PetStorageRepository.h"
 #include "platform/animation/Animation.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/Text.h"
 #include "play/PlayJourney.h"
 #include "play/camera/RotateCamera.h"
 #include "play/camera/SwitchCamera.h"
@@ -91,6 +92,31 @@ TEST_F(PlayScene, APetLeftAloneLivesInViewAndAnswersTheBell) {
   EXPECT_TRUE(FindByType<TextConversation>());
   player.Wait(4);
   EXPECT_FALSE(FindByType<TextConversation>());
+}
+
+TEST_F(PlayScene, AHungryOrBoredPetAlwaysSaysSoOnItsWayBack) {
+  Enter();
+  const auto linesOnTheWayBack = [&](double health, int experience) {
+    PetIsPlaying::instance->health = health;
+    PetIsPlaying::instance->experience = experience;
+    std::vector<std::string> lines;
+    for (int time = 0; time < 20; ++time) {
+      player.Wait(0.137f);
+      Pet().ChangeState(PetState::kMoveToPlayerStart);
+      player.Frame();
+      const auto bubble = FindByType<TextConversation>();
+      lines.push_back(bubble ? bubble->Object().GetInChildren<Text>()->text : "");
+    }
+    return lines;
+  };
+  const std::vector<std::string> hungry = linesOnTheWayBack(19.5, 100);
+  const std::vector<std::string> bored = linesOnTheWayBack(20, 14);
+  const std::vector<std::string> content = linesOnTheWayBack(20, 15);
+  EXPECT_THAT(hungry, testing::Not(testing::Contains("")));
+  EXPECT_THAT(bored, testing::Not(testing::Contains("")));
+  for (const std::string& line : bored) EXPECT_THAT(hungry, testing::Not(testing::Contains(line)));
+  EXPECT_THAT(content, testing::Contains(""));
+  EXPECT_THAT(content, testing::Contains(testing::Ne("")));
 }
 
 TEST_F(PlayScene, ABoarFightsInViewThoughItKeepsItsDistance) {
