@@ -67,17 +67,26 @@ TEST_F(Play, ThePetMaulsATeddyBear) {
 TEST_F(Play, ThePetBatsEachBalloonUntilItPops) {
   Enter();
   PickToy(player, "Balloon");
+  // The pet's first balloon takes 9 to 17 pushes, and each later one 8 to 11.
+  int fewestPushes = 9, mostPushes = 17;
   for (const auto& [pixels, seconds] :
        {std::pair{Vec2(0, 300), 0.5f}, {{60, 700}, 0.1f}, {{-120, 500}, 0.3f}}) {
     const Ref<GameObject> balloon = Throw(PlayTag::kToy, pixels, seconds);
     float height = 0;
+    int pushes = 0;
+    std::string lastState;
     player.WaitUntil(
         [&] {
           if (balloon) height = balloon->Position().y;
+          if (Pet().State() != lastState && lastState == PetState::kAttackToyBalloon) ++pushes;
+          lastState = Pet().State();
           return !balloon;
         },
         40);
     EXPECT_GT(height, 0.7f) << "it sank to the ground after a swipe of " << pixels.y;
+    EXPECT_GE(pushes, fewestPushes);
+    EXPECT_LE(pushes, mostPushes);
+    fewestPushes = 8, mostPushes = 11;
     WaitForPetToComeBack(player);
     EXPECT_TRUE(CanPick());
   }

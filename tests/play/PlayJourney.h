@@ -14,14 +14,18 @@ namespace wyldra::test {
 class PlayJourney : public Journey {
  protected:
   void SetUp() override {
-    EditWorld("starter.json", [](nlohmann::json& starter) {
+    EditWorld("starter.json", [this](nlohmann::json& starter) {
       for (const std::string_view name : nameMonster) starter["items"][std::string(name)] = 3;
       for (const std::string_view name : kBallNames) starter["items"][std::string(name)] = 3;
       starter["items"]["Apple"] = 30;
       starter["pets"].push_back({{"species", "Deer"}, {"rarity", "Rare"}, {"element", "Wood"}});
+      Stock(starter["items"]);
     });
     SignInAsGuest(player);
   }
+
+  /// More of what the player starts with.
+  virtual void Stock(nlohmann::json& /*items*/) {}
 
   /// The first player's id is odd, so the scene opens on a terrain.
   void Enter(bool cameraMode = false) {

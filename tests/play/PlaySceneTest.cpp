@@ -5,10 +5,12 @@
 #include "core/player/PetStorageRepository.h"
 #include "platform/animation/Animation.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/Text.h"
 #include "play/PlayJourney.h"
 #include "play/camera/RotateCamera.h"
 #include "play/camera/SwitchCamera.h"
 #include "play/items/pickers/FoodAvailable.h"
+#include "play/panels/HealthAndExpProccess.h"
 #include "play/pet/TextConversation.h"
 #include "play/pet/habits/PetMoveToPlayer.h"
 
@@ -17,6 +19,16 @@ namespace {
 
 using PlayScene = PlayJourney;
 
+TEST_F(PlayScene, AChosenPetIsShownThoughTheListFails) {
+  GlobalControl::Instance->GetDataPet(PetStorageRepository::Instance->response.data.at(1));
+  player.Network().Fail("/Pets/GetListPetOfUser");
+  Enter();
+  player.TapWhenReady("OK");
+  EXPECT_EQ(Pet().Object().name, "Deer_Rare");
+  FeedPet(player, "Apple");
+  EXPECT_EQ(PetOnServer(1)["experience"], 20);
+}
+
 TEST_F(PlayScene, AChosenPetIsShownWithoutTheList) {
   GlobalControl::Instance->GetDataPet(PetStorageRepository::Instance->response.data.at(1));
   player.Network().Hold("/Pets/GetListPetOfUser");
@@ -24,6 +36,27 @@ TEST_F(PlayScene, AChosenPetIsShownWithoutTheList) {
   EXPECT_EQ(Pet().Object().name, "Deer_Rare");
   FeedPet(player, "Apple");
   EXPECT_EQ(PetOnServer(1)["experience"], 20);
+}
+
+TEST_F(PlayScene, APetWithAFractionOfHealthIsShownWithItAndCanBeFed) {
+  nlohmann::json list = player.AskServer("/Pets/GetListPetOfUser");
+  list["data"][0]["health"] = 45.7;
+  player.Network().Answer("/Pets/GetListPetOfUser", list.dump());
+  for (const bool isChosen : {false, true}) {
+    SCOPED_TRACE(isChosen ? "chosen" : "the first");
+    if (isChosen) {
+      player.WaitUntil([] { return !PetStorageRepository::Instance->response.data.empty(); });
+      GlobalControl::Instance->GetDataPet(PetStorageRepository::Instance->response.data.at(0));
+    }
+    Enter();
+    const auto& labels = player.Find<HealthAndExpProccess>();
+    EXPECT_EQ(PetIsPlaying::instance->health, isChosen ? 45.7 : 45);
+    EXPECT_EQ(labels.health->text, "45.7");
+    FeedPet(player, "Apple");
+    EXPECT_EQ(labels.health->text, "50.7");
+    player.Tap("BackToMainByButtonExit");
+    player.WaitForScene(kMainScene);
+  }
 }
 
 TEST_F(PlayScene, WithNoPetItSaysSoAndLeadsBack) {
@@ -61,6 +94,31 @@ TEST_F(PlayScene, APetLeftAloneLivesInViewAndAnswersTheBell) {
   EXPECT_FALSE(FindByType<TextConversation>());
 }
 
+TEST_F(PlayScene, AHungryOrBoredPetAlwaysSaysSoOnItsWayBack) {
+  Enter();
+  const auto linesOnTheWayBack = [&](double health, int experience) {
+    PetIsPlaying::instance->health = health;
+    PetIsPlaying::instance->experience = experience;
+    std::vector<std::string> lines;
+    for (int time = 0; time < 20; ++time) {
+      player.Wait(0.137f);
+      Pet().ChangeState(PetState::kMoveToPlayerStart);
+      player.Frame();
+      const auto bubble = FindByType<TextConversation>();
+      lines.push_back(bubble ? bubble->Object().GetInChildren<Text>()->text : "");
+    }
+    return lines;
+  };
+  const std::vector<std::string> hungry = linesOnTheWayBack(19.5, 100);
+  const std::vector<std::string> bored = linesOnTheWayBack(20, 14);
+  const std::vector<std::string> content = linesOnTheWayBack(20, 15);
+  EXPECT_THAT(hungry, testing::Not(testing::Contains("")));
+  EXPECT_THAT(bored, testing::Not(testing::Contains("")));
+  for (const std::string& line : bored) EXPECT_THAT(hungry, testing::Not(testing::Contains(line)));
+  EXPECT_THAT(content, testing::Contains(""));
+  EXPECT_THAT(content, testing::Contains(testing::Ne("")));
+}
+
 TEST_F(PlayScene, ABoarFightsInViewThoughItKeepsItsDistance) {
   PetUsers boar = PetStorageRepository::Instance->response.data.at(0);
   boar.classPets = "Wild_Boar";
@@ -92,12 +150,34 @@ TEST_F(PlayScene, APickerListsWhatIsOwnedWithAShortcutBeforeEveryFifth) {
   EXPECT_EQ(rows, "SffffSf");
 }
 
+TEST_F(PlayScene, AShopTripFromAPickerBringsBackThePetOnShow) {
+  Enter();
+  player.TapWhenReady("OpenPetStorageCanvas");
+  player.Wait(1);
+  player.Tap("SpawnPet", 1);
+  WaitForPetToComeBack(player);
+  FeedPet(player, "Apple");
+  player.Tap("Toy_Button");
+  player.Tap("OpenShopItemInMain", 1);
+  WaitForHub(player);
+  player.TapWhenReady("CloseItemShopCanvas");
+  player.WaitForScene(kPlayScene);
+  WaitForPetToComeBack(player);
+  EXPECT_EQ(Pet().Object().name, "Deer_Rare");
+  EXPECT_EQ(player.Find<HealthAndExpProccess>().exp->text, "20");
+  EXPECT_EQ(PetIsPlaying::instance->experience, PetOnServer(1)["experience"]);
+}
+
 TEST_F(PlayScene, PanningStopsAtTheEdgeAndThePetFollows) {
   Enter();
   RotateCamera& pan = player.Find<RotateCamera>();
+  pan.RotateRight();
+  player.Wait(1);
+  EXPECT_EQ(pan.Object().Position().x, 1000);
+  pan.StopRotateRight();
   pan.RotateLeft();
   player.Wait(1);
-  EXPECT_NEAR(pan.Object().Position().x, 992.9f, 0.01f);
+  EXPECT_EQ(pan.Object().Position().x, 993);
   pan.StopRotateLeft();
   player.Tap("BellButton");
   WaitForPetToComeBack(player);

@@ -1,8 +1,13 @@
+#include <functional>
+#include <set>
+#include <span>
+
 #include "core/player/GlobalControl.h"
 #include "core/player/PetIsPlaying.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Text.h"
 #include "play/PlayJourney.h"
+#include "play/items/ToySwipe.h"
 #include "play/panels/HealthAndExpProccess.h"
 
 namespace wyldra::test {
@@ -19,11 +24,48 @@ struct Swipe {
 
 Vec2 OnScreen(const GameObject& object) { return Camera::Main()->WorldToScreen(object.Position()); }
 
+constexpr Swipe kOrdinary[] = {{{0, 300}, 0.1f}, {{0, 300}, 0.5f},   {{0, 700}, 0.1f},
+                               {{0, 700}, 0.5f}, {{250, 450}, 0.3f}, {{-250, 450}, 0.3f}};
+constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f},   {{0, -200}, 0.1f},
+                           {{0, 51}, 0.5f},    {{900, 900}, 0.05f}, {{-900, 1600}, 0.03f}};
+
+/// Enough of every toy for a dozen throws.
+class ToyThrowing : public PlayJourney {
+ protected:
+  static constexpr std::string_view kToys[] = {"Balloon", "Baseball", "Beachball", "Table Tennis", "Teddy Bear",
+                                               "Snail",   "Octopus",  "Chest",     "Rooster",      "Cactus"};
+
+  void Stock(nlohmann::json& items) override {
+    for (const std::string_view name : kToys) items[std::string(name)] = 20;
+  }
+
+  /// In each mode, throws each toy with each swipe and plays with it; then the pet must come back, called by
+  /// the bell if its toy is still about.
+  void ThrowEach(std::span<const Swipe> swipes,
+                 const std::function<void(std::string_view, const Ref<GameObject>&)>& play) {
+    player.Network().Answer("/Pets/PlayPests", kNoBonus);
+    Enter();
+    for (int mode = 0; mode < 2; ++mode) {
+      for (const std::string_view name : kToys) {
+        for (const Swipe& swipe : swipes) {
+          SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << name << ", swipe " << swipe.pixels.x
+                                          << ", " << swipe.pixels.y << " in " << swipe.seconds << " s");
+          PickToy(player, name);
+          const Ref<GameObject> toy = Throw(PlayTag::kToy, swipe.pixels, swipe.seconds);
+          play(name, toy);
+          if (toy) player.Tap("BellButton");
+          WaitForPetToComeBack(player);
+          EXPECT_TRUE(CanPick());
+        }
+      }
+      player.Tap("SwichCamera");
+      player.Wait(1);
+    }
+  }
+};
+
 TEST_F(Throwing, AnOrdinarySwipeLandsInViewAndAWildOneInReach) {
   constexpr Rect kClearOfTheButtons{{40, 300}, {1040, 1400}};
-  constexpr Swipe kOrdinary[] = {{{0, 300}, 0.1f}, {{0, 300}, 0.5f},   {{0, 700}, 0.1f},
-                                 {{0, 700}, 0.5f}, {{250, 450}, 0.3f}, {{-250, 450}, 0.3f}};
-  constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f}, {{0, -200}, 0.1f}, {{0, 51}, 0.5f}};
   player.Network().Answer("/Pets/Feeding", kNoBonus);
   Enter();
   for (int mode = 0; mode < 2; ++mode) {
@@ -45,6 +87,32 @@ TEST_F(Throwing, AnOrdinarySwipeLandsInViewAndAWildOneInReach) {
     player.Turn(100, 0);
     player.Wait(1);
   }
+}
+
+TEST_F(ToyThrowing, EveryToyFromAnOrdinarySwipeIsPlayedWithInBothModes) {
+  ThrowEach(kOrdinary, [&](std::string_view name, const Ref<GameObject>& toy) {
+    float lowest = 1000;
+    std::set<std::string> petStates;
+    const auto isPlayedWith = [&] {
+      if (toy) lowest = std::min(lowest, toy->Position().y);
+      petStates.insert(Pet().State());
+      if (name == kBalloon) return !toy;
+      if (IsMonsterToy(*toy) || name == "Teddy Bear")
+        return petStates.contains(PetState::kAttackMonter) || petStates.contains(PetState::kAttackToy);
+      return player.Sees("GOAL!");
+    };
+    player.WaitUntil(isPlayedWith, 60);
+    if (name != kBalloon) return;
+    EXPECT_TRUE(petStates.contains(PetState::kAttackToyBalloon));
+    EXPECT_GT(lowest, 0.7f) << "it sank to the ground";
+  });
+}
+
+TEST_F(ToyThrowing, NoWildThrowOfAToyIsLostOffTheWorld) {
+  ThrowEach(kWild, [&](std::string_view name, const Ref<GameObject>& toy) {
+    // A balloon is played with in the air.
+    player.WaitUntil([&] { return !toy || toy->Get<ToySwipe>()->canPlay || name == kBalloon; }, 20, "landing");
+  });
 }
 
 TEST_F(Throwing, OnlyALongSwipeOnTheWorldThrows) {

@@ -1,5 +1,7 @@
 #include "play/camera/RotateCamera.h"
 
+#include <algorithm>
+
 #include "play/camera/SwitchCamera.h"
 
 namespace wyldra {
@@ -11,9 +13,11 @@ constexpr float kUnitsPerFrame = 0.3f;
 
 void RotateCamera::Update() {
   if (rotateYLeft == rotateYRight) return;
-  const Vec3 position = Object().Position();
-  if (rotateYLeft && position.x > kLeftmost) Object().SetPosition(position - kUnitsPerFrame * kRight);
-  if (rotateYRight && position.x < kRightmost) Object().SetPosition(position + kUnitsPerFrame * kRight);
+  Vec3 position = Object().Position();
+  // The last step before an end is cut short, so that the camera stays within its stretch.
+  if (rotateYLeft && position.x > kLeftmost) position.x = std::max(position.x - kUnitsPerFrame, kLeftmost);
+  if (rotateYRight && position.x < kRightmost) position.x = std::min(position.x + kUnitsPerFrame, kRightmost);
+  Object().SetPosition(position);
 }
 
 void RotateCamera::Release(bool& held) {
