@@ -4,7 +4,9 @@
 
 #include "platform/graphics/Screen.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
+#include "startup/signin/AcceptToggle.h"
 
 namespace wyldra::test {
 namespace {
@@ -74,6 +76,10 @@ void RandomPlayer::FindTheHub() {
   for (int taps = 0; taps < kMostTaps; ++taps) {
     player.Wait(1);
     if (player.CanTap("GotoPetCaptureScene")) return;
+    // A random tap may have left the terms refused, and then no way out of the sign-in screen works.
+    for (const Ref<AcceptToggle>& accept : FindAllByType<AcceptToggle>()) {
+      if (!accept->toggleAccept->isOn && player.CanTap("toggleAccept")) player.Tap("toggleAccept");
+    }
     const Controls all = player.Buttons();
     for (const Controls& choice : {Beginning(all, kWaysOut), Beginning(all, kWaysBack), all}) {
       if (choice.empty()) continue;
