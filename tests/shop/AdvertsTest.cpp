@@ -4,6 +4,7 @@
 #include "core/SceneNames.h"
 #include "platform/graphics/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/system/TouchRouter.h"
@@ -80,6 +81,10 @@ TEST_F(AdvertsTest, TheRingMessageStatesTheAmountReceived) {
                           R"({"code": "ERROR", "data": {"itemList": [{"name": "Ring", "amount": 20}]}})");
   player.Find<BonusAdsRepository>().BonusAds("ViewAdsToGetRing");
   player.WaitForText("You have received 20 rings");
+  constexpr int kGerman = 2;
+  Localization::Select(kGerman);
+  player.Frame();
+  EXPECT_TRUE(player.Sees("Du hast 20 Ringe erhalten"));
 }
 
 TEST_F(AdvertsTest, AFailedLoadOrShowShowsAndClaimsNothing) {

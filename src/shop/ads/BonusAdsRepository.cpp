@@ -39,8 +39,11 @@ void BonusAdsRepository::ReceiveRings(int amount) {
   if (RingCount::instants) RingCount::instants->AddBuyRing(amount);
   const std::string message = "You have received " + std::to_string(amount) + " rings";
   claimStatusPopup->OpenPopUp(message);
-  // The translated entry names its amount, so it suits no other.
-  if (localizedString && message == kReceivedRings) localizedString->SetEntry(kBattleSceneTable, message);
+  if (!localizedString) return;
+  // The entry for ten names its amount, so any other amount takes the entry that is told it.
+  if (message == kReceivedRings) return localizedString->SetEntry(kBattleSceneTable, message);
+  localizedString->string.SetVariable("amount", std::to_string(amount));
+  localizedString->SetEntry(kBattleSceneTable, "You have received {amount} rings");
 }
 
 }  // namespace wyldra
