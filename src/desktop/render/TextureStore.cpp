@@ -47,6 +47,7 @@ bool TextureStore::Bind(const TextureRef& texture) {
     if (texture->IsPortrait() || texture->Pixels().pixels.empty()) return false;
     copy = &Allocate(texture);
     Send(*texture, {0, texture->Pixels().height});
+    texture->ReleasePixels();
   }
   copy->lastFrame = frame;
   copy->revision = texture->Revision();
