@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -22,6 +23,8 @@ constexpr float kGainStepPerSample = 1 / (kGlideSeconds * kSampleRateHz * kSpeak
 constexpr int kReleaseMilliseconds = 120;
 /// Leaves room for music and several effects at once.
 constexpr float kHeadroom = 0.75f;
+/// Decoded clips that are not playing, kept for their next play: each music track alone takes megabytes.
+constexpr size_t kIdleClipBytes = 4 << 20;
 
 }  // namespace
 
@@ -78,8 +81,32 @@ void MixerDevice::ApplyGain(int, void* stream, int bytes, void* channel) {
 
 Mix_Chunk* MixerDevice::Load(const AudioClip& clip) {
   const auto [entry, isNew] = chunks.try_emplace(clip.file);
-  if (isNew) entry->second.reset(Mix_LoadWAV(clip.file.c_str()));
-  return entry->second.get();
+  entry->second.lastUse = ++plays;
+  if (!isNew) return entry->second.chunk.get();
+  DropIdleClips();
+  entry->second.chunk.reset(Mix_LoadWAV(clip.file.c_str()));
+  return entry->second.chunk.get();
+}
+
+void MixerDevice::DropIdleClips() {
+  std::vector<const Mix_Chunk*> playing;
+  for (int index = 0; index < kChannelCount; ++index) {
+    if (Mix_Playing(index)) playing.push_back(Mix_GetChunk(index));
+  }
+  std::vector<decltype(chunks)::iterator> idle;
+  size_t idleBytes = 0;
+  for (auto entry = chunks.begin(); entry != chunks.end(); ++entry) {
+    const Mix_Chunk* chunk = entry->second.chunk.get();
+    if (!chunk || std::ranges::find(playing, chunk) != playing.end()) continue;
+    idle.push_back(entry);
+    idleBytes += chunk->alen;
+  }
+  std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastUse; });
+  for (const auto& entry : idle) {
+    if (idleBytes <= kIdleClipBytes) return;
+    idleBytes -= entry->second.chunk->alen;
+    chunks.erase(entry);
+  }
 }
 
 void MixerDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }

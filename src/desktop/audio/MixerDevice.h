@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -37,12 +38,20 @@ class MixerDevice final : public AudioOutput {
     void operator()(Mix_Chunk* chunk) const;
   };
 
+  struct LoadedClip {
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+    uint64_t lastUse = 0;
+  };
+
   static void ApplyGain(int index, void* stream, int bytes, void* channel);
   Mix_Chunk* Load(const AudioClip& clip);
+  /// Frees the clips that no channel plays, least recently played first, until those left fit the budget.
+  void DropIdleClips();
 
   bool open = false;
   std::array<Channel, kChannelCount> channels;
-  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks;
+  std::map<std::filesystem::path, LoadedClip> chunks;
+  uint64_t plays = 0;
 };
 
 }  // namespace wyldra::desktop

@@ -1,6 +1,9 @@
 #include "desktop/render/TextureStore.h"
 
 #include <algorithm>
+#include <bit>
+
+#include "desktop/render/Mipmaps.h"
 
 namespace wyldra {
 namespace {
@@ -15,19 +18,22 @@ Pixel Premultiplied(Pixel pixel) {
   return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
-void UpdateMipmaps(const Texture& texture) {
-  if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+int Levels(const Texture& texture) {
+  const glm::ivec2 size(texture.Size());
+  return texture.sampling.mipmaps ? std::bit_width<unsigned>(std::max(size.x, size.y)) : 1;
 }
 
 void Send(const Texture& texture, Texture::Rows rows) {
   if (rows.bottom <= rows.top) return;
   const Picture& picture = texture.Pixels();
-  std::vector<Pixel> pixels(static_cast<size_t>(rows.bottom - rows.top) * picture.width);
+  // Whole blocks of the smallest level, so that each smaller level's rows are made from all of theirs.
+  const int block = 1 << (Levels(texture) - 1);
+  rows = {rows.top / block * block, std::min(picture.height, (rows.bottom + block - 1) / block * block)};
+  LevelRows sent{.width = picture.width, .top = rows.top};
+  sent.pixels.resize(static_cast<size_t>(rows.bottom - rows.top) * picture.width);
   const Pixel* first = &picture.At(0, rows.top);
-  std::transform(first, first + pixels.size(), pixels.begin(), Premultiplied);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, picture.width, rows.bottom - rows.top, GL_RGBA,
-                  GL_UNSIGNED_BYTE, pixels.data());
-  UpdateMipmaps(texture);
+  std::transform(first, first + sent.pixels.size(), sent.pixels.begin(), Premultiplied);
+  SendLevels(std::move(sent), picture.height, Levels(texture));
 }
 
 }  // namespace
@@ -41,6 +47,7 @@ bool TextureStore::Bind(const TextureRef& texture) {
     if (texture->IsPortrait() || texture->Pixels().pixels.empty()) return false;
     copy = &Allocate(texture);
     Send(*texture, {0, texture->Pixels().height});
+    texture->ReleasePixels();
   }
   copy->lastFrame = frame;
   copy->revision = texture->Revision();
@@ -48,12 +55,23 @@ bool TextureStore::Bind(const TextureRef& texture) {
 }
 
 void TextureStore::StorePortrait(const TextureRef& texture, const Region& picture) {
-  const GlFramebuffer framebuffer;
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Allocate(texture).name, 0);
-  const glm::ivec2 size(texture->Size());
-  picture.CopyTo(Region{framebuffer, 0, 0, size.x, size.y}.Flipped());
-  UpdateMipmaps(*texture);
+  // The picture is drawn larger than the texture, and is shrunk here rather than by a scaling blit, for which
+  // a driver without a GPU would compile a shader.
+  LevelRows drawn{.width = picture.width};
+  drawn.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+  glReadPixels(picture.x, picture.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               drawn.pixels.data());
+  // The framebuffer's rows go from the bottom up.
+  for (int row = 0; row < picture.height / 2; ++row) {
+    const auto top = drawn.pixels.begin() + static_cast<ptrdiff_t>(row) * picture.width;
+    std::swap_ranges(top, top + picture.width,
+                     drawn.pixels.begin() + static_cast<ptrdiff_t>(picture.height - 1 - row) * picture.width);
+  }
+  const int side = static_cast<int>(texture->Size().x);
+  Allocate(texture);
+  SendLevels(picture.width == side ? std::move(drawn) : Shrunk(drawn, picture.width / side), side,
+             Levels(*texture));
 }
 
 void TextureStore::DropUnused() {

@@ -36,7 +36,10 @@ TextureRef Texture::FromFile(std::string name, std::filesystem::path file, int w
     if (!picture) Log::Error("Cannot read the picture " + file.string());
     return std::move(picture).value_or(Picture());
   };
-  return FromFunction(std::move(name), load, sampling);
+  auto texture = Named(std::move(name), sampling);
+  texture->make = load;
+  texture->reload = load;
+  return texture;
 }
 
 TextureRef Texture::FromPortrait(std::string name, int side, std::function<Portrait()> stage) {
@@ -61,12 +64,21 @@ Picture& Texture::Edit(int top, int rows) {
 }
 
 Vec2 Texture::Size() const {
-  return IsPortrait() ? Vec2(portraitSide) : Vec2(Pixels().width, Pixels().height);
+  if (IsPortrait()) return Vec2(portraitSide);
+  return released ? releasedSize : Vec2(Pixels().width, Pixels().height);
 }
 
 const Picture& Texture::Pixels() const {
   if (make) picture = std::exchange(make, nullptr)();
+  if (std::exchange(released, false)) picture = reload();
   return picture;
+}
+
+void Texture::ReleasePixels() const {
+  if (!reload || revision != 0 || make || picture.pixels.empty()) return;
+  releasedSize = {picture.width, picture.height};
+  picture = Picture();
+  released = true;
 }
 
 Portrait Texture::Stage() const { return stage(); }

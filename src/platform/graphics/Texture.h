@@ -45,6 +45,9 @@ class Texture {
     int bottom = 0;
   };
   const Picture& Pixels() const;
+  // For a renderer that keeps a copy of its own: frees the pixels of a picture from a file, which is read
+  // again if they are needed.
+  void ReleasePixels() const;
   bool IsPortrait() const { return stage != nullptr; }
   Portrait Stage() const;
   int Revision() const { return revision; }
@@ -56,7 +59,10 @@ class Texture {
 
  private:
   mutable std::function<Picture()> make;
+  std::function<Picture()> reload;
   mutable Picture picture;
+  mutable bool released = false;
+  mutable Vec2 releasedSize{0};
   std::function<Portrait()> stage;
   int portraitSide = 0;
   int revision = 0;

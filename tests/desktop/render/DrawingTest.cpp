@@ -185,6 +185,33 @@ TEST_F(Drawing, EditsShowUprightAndClearPixelsLeaveNoDarkFringe) {
   EXPECT_GE(OnScreen({500, 1440}).r, 253);
 }
 
+TEST_F(Drawing, ATextureDrawnSmallShowsTheAverageOfItsPixelsAlsoAfterAnEdit) {
+  // Columns of red and blue, which only a level made from both can show as purple.
+  Picture stripes(250, 130);
+  for (int y = 0; y < stripes.height; ++y) {
+    for (int x = 0; x < stripes.width; ++x) stripes.At(x, y) = Pixel::From(x % 2 ? kBlue : kRed);
+  }
+  const auto texture = Texture::Updatable("Stripes", stripes.width, stripes.height);
+  texture->sampling.mipmaps = true;
+  texture->Edit() = stripes;
+  panels = {Panel({{500, 900}, {520, 920}}, kWhite, texture)};
+  EXPECT_THAT(OnScreen({510, 910}), LooksLike(Color{0.5f, 0, 0.5f}));
+
+  texture->Edit() = Picture(stripes.width, stripes.height, Pixel::From(kGreen));
+  EXPECT_THAT(OnScreen({510, 910}), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, APictureFromAFileIsReadAgainAfterTheRendererHasTakenIt) {
+  const std::filesystem::path file = testing::TempDir() + "/green.png";
+  ASSERT_TRUE(Picture(6, 4, Pixel::From(kGreen)).SavePng(file));
+  const TextureRef texture = Texture::FromFile("Green", file);
+  panels = {Panel(kWholeScreen, kWhite, texture)};
+  EXPECT_THAT(OnScreen({540, 960}), LooksLike(kGreen));
+
+  EXPECT_EQ(texture->Size(), Vec2(6, 4));
+  EXPECT_THAT(texture->Pixels().At(5, 3), LooksLike(kGreen));
+}
+
 TEST_F(Drawing, ACaptureShowsEveryPortraitUprightOnAClearBackground) {
   const MeshRef square = MakeMesh(Square);
   const Portrait tower{
