@@ -34,18 +34,29 @@ void ScenePainter::Draw(const WorldView& view, const Region& target) {
   }
   lastSolids = view.solids;
 
-  const Patches reset = ResetEasel(std::move(setting), view);
+  const bool redrawn = ResetEasel(std::move(setting), view);
   easel.Whole().Bind();
-  lastCovered = world.DrawActors(actors, view);
-  smoother.Update(easel, reset | lastCovered).Whole().CopyTo(target);
+  const Patches acted = world.DrawActors(actors, view);
+  const Surface& smoothed = smoother.Update(easel, redrawn ? Patches::Everywhere() : lastActed | acted);
+  smoothed.Whole().CopyTo(target);
+
+  // On the easel, which is reset there next time, over the smoothed picture and its own depth.
+  Patches sprinkled;
+  sprinkled.Cover(view.particles, view.viewpoint.ViewProjection());
+  smoothed.CopyTo(easel, sprinkled, Surface::Depth::Without);
+  easel.Whole().Bind();
+  world.DrawParticles(view);
+  easel.CopyTo(target, sprinkled);
   target.Bind();
+  lastActed = acted;
+  lastCovered = acted | sprinkled;
 }
 
-Patches ScenePainter::ResetEasel(Setting setting, const WorldView& view) {
+bool ScenePainter::ResetEasel(Setting setting, const WorldView& view) {
   const bool standsStill = setting == lastSetting;
   if (standsStill && isKept) {
     keptScenery.CopyTo(easel, lastCovered, Surface::Depth::With);
-    return lastCovered;
+    return false;
   }
   easel.Whole().Bind();
   world.DrawScenery(setting.scenery, view);
@@ -53,7 +64,7 @@ Patches ScenePainter::ResetEasel(Setting setting, const WorldView& view) {
   if (standsStill) easel.CopyTo(keptScenery, Patches::Everywhere(), Surface::Depth::With);
   isKept = standsStill;
   lastSetting = std::move(setting);
-  return Patches::Everywhere();
+  return true;
 }
 
 }  // namespace wyldra
