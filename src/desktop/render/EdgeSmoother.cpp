@@ -50,8 +50,6 @@ void main() {
                     Brightness(pixel + ivec2(0, 1))) - here;
   vec4 sizes = abs(steps);
   float contrast = max(max(sizes.x, sizes.y), max(sizes.z, sizes.w));
-  // Too faint an edge to smooth keeps its pixel as the copy left it.
-  if (contrast < kLeastContrast) discard;
 
   float slope = Brightness(vUv + 0.5 * (up + right)) - Brightness(vUv - 0.5 * (up + right));
   float antislope = Brightness(vUv + 0.5 * (up - right)) - Brightness(vUv - 0.5 * (up - right));
