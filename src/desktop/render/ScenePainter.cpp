@@ -11,6 +11,10 @@ bool LooksTheSame(const MeshDraw& a, const MeshDraw& b) {
          a.flash == b.flash && a.bones.empty() && b.bones.empty() && !a.material->mainTexture;
 }
 
+// A solid that only pauses, as a ball does at the top of its bounce, stays an actor: each time something
+// joins or leaves the scenery, all of it is drawn and smoothed anew.
+constexpr int kFramesToSettle = 6;
+
 }  // namespace
 
 bool ScenePainter::Setting::operator==(const Setting& other) const {
@@ -27,12 +31,15 @@ ScenePainter::ScenePainter(WorldPainter& world, int width, int height)
 void ScenePainter::Draw(const WorldView& view, const Region& target) {
   Setting setting{view.viewpoint.ViewProjection(), view.sky};
   std::vector<MeshDraw> actors;
+  std::vector<Solid> solids;
   for (const MeshDraw& draw : view.solids) {
-    const bool standsStill =
-        std::ranges::any_of(lastSolids, [&](const MeshDraw& last) { return LooksTheSame(draw, last); });
-    (standsStill ? setting.scenery : actors).push_back(draw);
+    const auto last =
+        std::ranges::find_if(lastSolids, [&](const Solid& last) { return LooksTheSame(draw, last.draw); });
+    const int stillFrames = last == lastSolids.end() ? 0 : last->stillFrames + 1;
+    (stillFrames >= kFramesToSettle ? setting.scenery : actors).push_back(draw);
+    solids.push_back({draw, stillFrames});
   }
-  lastSolids = view.solids;
+  lastSolids = std::move(solids);
 
   const bool redrawn = ResetEasel(std::move(setting), view);
   easel.Whole().Bind();

@@ -36,7 +36,12 @@ class ScenePainter {
   Surface keptScenery;
   EdgeSmoother smoother;
   std::optional<Setting> lastSetting;
-  std::vector<MeshDraw> lastSolids;
+  struct Solid {
+    MeshDraw draw;
+    int stillFrames;  // Before this one, for which it looked the same.
+  };
+
+  std::vector<Solid> lastSolids;
   bool isKept = false;
   Patches lastCovered;  // All that was drawn over the scenery.
   Patches lastActed;    // The part of that which was smoothed.
