@@ -13,12 +13,17 @@ void main() {
 
 constexpr const char* kFragmentSource = R"(
 uniform sampler2D uPicture;
-uniform vec4 uPixel;  // xy: the size of a pixel in the picture.
+uniform vec4 uPixel;  // xy: the size of a pixel in the picture; zw: the last pixel's place.
 in vec2 vUv;
 out vec4 oColor;
 const float kLeastContrast = 0.045;
+const vec3 kWeights = vec3(0.35, 0.5, 0.15);
 
-float Brightness(vec2 uv) { return dot(texture(uPicture, uv).rgb, vec3(0.35, 0.5, 0.15)); }
+float Brightness(vec2 uv) { return dot(texture(uPicture, uv).rgb, kWeights); }
+// Of a whole pixel, which needs no filtering and so comes far cheaper without a GPU.
+float Brightness(ivec2 pixel) {
+  return dot(texelFetch(uPicture, clamp(pixel, ivec2(0), ivec2(uPixel.zw)), 0).rgb, kWeights);
+}
 
 // Follows an edge until the brightness on it changes. x: how many pixels that took; y: the change.
 vec2 StairEnd(vec2 start, vec2 along, float level, float tolerance) {
@@ -39,8 +44,10 @@ void main() {
 #else
   vec2 right = vec2(uPixel.x, 0.0);
   vec2 up = vec2(0.0, uPixel.y);
-  float here = Brightness(vUv);
-  vec4 steps = vec4(Brightness(vUv - right), Brightness(vUv + right), Brightness(vUv - up), Brightness(vUv + up)) - here;
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  float here = Brightness(pixel);
+  vec4 steps = vec4(Brightness(pixel - ivec2(1, 0)), Brightness(pixel + ivec2(1, 0)), Brightness(pixel - ivec2(0, 1)),
+                    Brightness(pixel + ivec2(0, 1))) - here;
   vec4 sizes = abs(steps);
   float contrast = max(max(sizes.x, sizes.y), max(sizes.z, sizes.w));
 
@@ -104,7 +111,7 @@ const Surface& EdgeSmoother::Update(const Surface& picture, const Patches& chang
     glDepthFunc(finding ? GL_ALWAYS : GL_EQUAL);
     glDepthMask(finding);
     glColorMask(!finding, !finding, !finding, !finding);
-    shaders.Use({finding}).Set("uPixel", Vec4(1.f / whole.width, 1.f / whole.height, 0, 0));
+    shaders.Use({finding}).Set("uPixel", Vec4(1.f / whole.width, 1.f / whole.height, whole.width - 1, whole.height - 1));
     glDrawArrays(GL_TRIANGLES, 0, corners.size());
   }
   glDisable(GL_DEPTH_TEST);

@@ -39,9 +39,22 @@ void Patches::Cover(std::span<const PosedVertex> vertices, const Mat4& toClip, f
 }
 
 void Patches::Cover(std::span<const Quad> quads, const Mat4& toClip) {
+  // How far ahead of the near plane a point in clip space lies.
+  const auto ahead = [](const Vec4& point) { return point.z + point.w; };
   for (const Quad& quad : quads) {
+    std::array<Vec4, 4> corners;
+    std::ranges::transform(quad.corners, corners.begin(),
+                           [&](Vec3 corner) { return toClip * Vec4(corner, 1); });
+    // Only what lies beyond the near plane shows: a particle behind the eye covers nothing.
     Extent extent;
-    for (const Vec3& corner : quad.corners) extent.Include(toClip * Vec4(corner, 1), Vec2(0));
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vec4& from = corners[i];
+      const Vec4& to = corners[(i + 1) % corners.size()];
+      if (ahead(from) >= 0) extent.Include(from, Vec2(0));
+      if ((ahead(from) >= 0) != (ahead(to) >= 0)) {
+        extent.Include(glm::mix(from, to, ahead(from) / (ahead(from) - ahead(to))), Vec2(0));
+      }
+    }
     Cover(extent.low, extent.high);
   }
 }

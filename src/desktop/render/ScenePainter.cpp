@@ -11,6 +11,10 @@ bool LooksTheSame(const MeshDraw& a, const MeshDraw& b) {
          a.flash == b.flash && a.bones.empty() && b.bones.empty() && !a.material->mainTexture;
 }
 
+// A solid that only pauses, as a ball does at the top of its bounce, stays an actor: each time something
+// joins or leaves the scenery, all of it is drawn and smoothed anew.
+constexpr int kFramesToSettle = 6;
+
 }  // namespace
 
 bool ScenePainter::Setting::operator==(const Setting& other) const {
@@ -27,25 +31,39 @@ ScenePainter::ScenePainter(WorldPainter& world, int width, int height)
 void ScenePainter::Draw(const WorldView& view, const Region& target) {
   Setting setting{view.viewpoint.ViewProjection(), view.sky};
   std::vector<MeshDraw> actors;
+  std::vector<Solid> solids;
   for (const MeshDraw& draw : view.solids) {
-    const bool standsStill =
-        std::ranges::any_of(lastSolids, [&](const MeshDraw& last) { return LooksTheSame(draw, last); });
-    (standsStill ? setting.scenery : actors).push_back(draw);
+    const auto last =
+        std::ranges::find_if(lastSolids, [&](const Solid& last) { return LooksTheSame(draw, last.draw); });
+    const int stillFrames = last == lastSolids.end() ? 0 : last->stillFrames + 1;
+    (stillFrames >= kFramesToSettle ? setting.scenery : actors).push_back(draw);
+    solids.push_back({draw, stillFrames});
   }
-  lastSolids = view.solids;
+  lastSolids = std::move(solids);
 
-  const Patches reset = ResetEasel(std::move(setting), view);
+  const bool redrawn = ResetEasel(std::move(setting), view);
   easel.Whole().Bind();
-  lastCovered = world.DrawActors(actors, view);
-  smoother.Update(easel, reset | lastCovered).Whole().CopyTo(target);
+  const Patches acted = world.DrawActors(actors, view);
+  const Surface& smoothed = smoother.Update(easel, redrawn ? Patches::Everywhere() : lastActed | acted);
+  smoothed.Whole().CopyTo(target);
+
+  // On the easel, which is reset there next time, over the smoothed picture and its own depth.
+  Patches sprinkled;
+  sprinkled.Cover(view.particles, view.viewpoint.ViewProjection());
+  smoothed.CopyTo(easel, sprinkled, Surface::Depth::Without);
+  easel.Whole().Bind();
+  world.DrawParticles(view);
+  easel.CopyTo(target, sprinkled);
   target.Bind();
+  lastActed = acted;
+  lastCovered = acted | sprinkled;
 }
 
-Patches ScenePainter::ResetEasel(Setting setting, const WorldView& view) {
+bool ScenePainter::ResetEasel(Setting setting, const WorldView& view) {
   const bool standsStill = setting == lastSetting;
   if (standsStill && isKept) {
     keptScenery.CopyTo(easel, lastCovered, Surface::Depth::With);
-    return lastCovered;
+    return false;
   }
   easel.Whole().Bind();
   world.DrawScenery(setting.scenery, view);
@@ -53,7 +71,7 @@ Patches ScenePainter::ResetEasel(Setting setting, const WorldView& view) {
   if (standsStill) easel.CopyTo(keptScenery, Patches::Everywhere(), Surface::Depth::With);
   isKept = standsStill;
   lastSetting = std::move(setting);
-  return Patches::Everywhere();
+  return true;
 }
 
 }  // namespace wyldra

@@ -9,7 +9,7 @@ namespace wyldra {
 
 // Draws the main camera's view, frame after frame. Solids that stand still count as scenery. While the camera
 // stands still too, it keeps their picture, and draws and smooths only the patches where something else is,
-// or just was.
+// or just was. Particles need no smoothing: they go on last, over the smoothed picture.
 class ScenePainter {
  public:
   ScenePainter(WorldPainter& world, int width, int height);
@@ -28,17 +28,23 @@ class ScenePainter {
     bool operator==(const Setting& other) const;
   };
 
-  // Leaves the easel with nothing but scenery on it, and tells where that changed it.
-  Patches ResetEasel(Setting setting, const WorldView& view);
+  // Leaves the easel with nothing but scenery on it. True if it had to draw all of that anew.
+  bool ResetEasel(Setting setting, const WorldView& view);
 
   WorldPainter& world;
   Surface easel;
   Surface keptScenery;
   EdgeSmoother smoother;
   std::optional<Setting> lastSetting;
-  std::vector<MeshDraw> lastSolids;
+  struct Solid {
+    MeshDraw draw;
+    int stillFrames;  // Before this one, for which it looked the same.
+  };
+
+  std::vector<Solid> lastSolids;
   bool isKept = false;
-  Patches lastCovered;
+  Patches lastCovered;  // All that was drawn over the scenery.
+  Patches lastActed;    // The part of that which was smoothed.
 };
 
 }  // namespace wyldra

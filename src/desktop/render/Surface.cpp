@@ -52,13 +52,18 @@ Surface::Surface(int width, int height, Depth depth) : width(width), height(heig
 }
 
 void Surface::CopyTo(const Surface& target, const Patches& patches, Depth depth) const {
+  CopyTo(target.Whole(), patches, depth);
+}
+
+void Surface::CopyTo(const Region& target, const Patches& patches, Depth depth) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
   const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (depth == Depth::With ? GL_DEPTH_BUFFER_BIT : 0);
   for (const Patches::Box& box : patches.Boxes(width, height)) {
     const int right = box.x + box.width;
     const int top = box.y + box.height;
-    glBlitFramebuffer(box.x, box.y, right, top, box.x, box.y, right, top, buffers, GL_NEAREST);
+    glBlitFramebuffer(box.x, box.y, right, top, target.x + box.x, target.y + box.y, target.x + right,
+                      target.y + top, buffers, GL_NEAREST);
   }
 }
 

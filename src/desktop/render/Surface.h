@@ -31,8 +31,9 @@ class Surface {
   Surface(int width, int height, Depth depth = Depth::Without);
 
   Region Whole() const { return {framebuffer, 0, 0, width, height}; }
-  // Copies colour, and depth if asked, to the same places on a surface of the same size.
+  // Copies colour, and depth if asked, to the same places on a surface, or a region, of the same size.
   void CopyTo(const Surface& target, const Patches& patches, Depth depth) const;
+  void CopyTo(const Region& target, const Patches& patches, Depth depth = Depth::Without) const;
   void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, color); }
   bool Is(int otherWidth, int otherHeight) const { return width == otherWidth && height == otherHeight; }
 

@@ -34,17 +34,25 @@ void WorldPainter::DrawScenery(std::span<const MeshDraw> solids, const WorldView
 
 Patches WorldPainter::DrawActors(std::span<const MeshDraw> solids, const WorldView& view) {
   Patches covered;
-  const auto drawQuads = [&](std::span<const Quad> some) {
-    glDepthMask(GL_FALSE);
-    quads.DrawInWorld(some, view.viewpoint);
-    covered.Cover(some, view.viewpoint.ViewProjection());
-  };
   TestDepth();
   meshes.Draw(solids, view, &covered);
-  drawQuads(view.shadows);
+  covered = covered | DrawQuads(view.shadows, view);
   meshes.Draw(view.blended, view, &covered);
-  drawQuads(view.particles);
   glDisable(GL_DEPTH_TEST);
+  return covered;
+}
+
+void WorldPainter::DrawParticles(const WorldView& view) {
+  TestDepth();
+  DrawQuads(view.particles, view);
+  glDisable(GL_DEPTH_TEST);
+}
+
+Patches WorldPainter::DrawQuads(std::span<const Quad> some, const WorldView& view) {
+  glDepthMask(GL_FALSE);
+  quads.DrawInWorld(some, view.viewpoint);
+  Patches covered;
+  covered.Cover(some, view.viewpoint.ViewProjection());
   return covered;
 }
 
@@ -53,6 +61,7 @@ const Surface& WorldPainter::DrawPortrait(const WorldView& view, int side) {
   easel.Whole().Bind();
   DrawScenery({}, view);
   DrawActors(view.solids, view);
+  DrawParticles(view);
   return easel;
 }
 

@@ -14,13 +14,17 @@ class WorldPainter {
 
   // These two draw on the bound target, which needs depth. The first clears it, and adds the sky.
   void DrawScenery(std::span<const MeshDraw> solids, const WorldView& view);
-  // These solids, then the view's shadows and all that blends. Tells where they show.
+  // These solids, then the view's shadows and the meshes that blend. Tells where they show.
   Patches DrawActors(std::span<const MeshDraw> solids, const WorldView& view);
+  // The view's particles, last of all.
+  void DrawParticles(const WorldView& view);
   // A square picture of the whole view, good until the next call.
   const Surface& DrawPortrait(const WorldView& view, int side);
   void DropUnused() { meshes.DropUnused(); }
 
  private:
+  // Blended, after the solids. Tells where they show.
+  Patches DrawQuads(std::span<const Quad> some, const WorldView& view);
   const Surface& EaselOfSize(int side);
 
   MeshPainter meshes;
