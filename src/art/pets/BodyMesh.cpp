@@ -64,9 +64,9 @@ void AttachAll(Sculpture& sculpture, const std::vector<Piece>& pieces) {
 
 }  // namespace
 
-MeshData BuildBody(const Figure& figure) {
+MeshData BuildBody(const Figure& figure, float cellSize) {
   Sculpture sculpture(figure);
-  sculpture.AddSkin();
+  sculpture.AddSkin(cellSize);
   AttachAll(sculpture, figure.beads);
   AttachAll(sculpture, figure.horns);
   AttachAll(sculpture, figure.fins);

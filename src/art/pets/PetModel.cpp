@@ -35,7 +35,8 @@ PetModel::PetModel(std::string_view species) {
           kHeadRadius * figure->scale};
   skeleton = MakePetSkeleton(*figure);
   clips = MakePetClips(*figure);
-  body = MakeMesh([figure] { return BuildBody(*figure); });
+  body = MakeMesh([figure] { return BuildBody(*figure); },
+                  MakeMesh([figure] { return BuildBody(*figure, kPlainSkinCell); }));
   for (size_t rank = 1; rank < finery.size(); ++rank) {
     finery[rank] = MakeMesh([figure, rank] { return BuildFinery(*figure, Rank(rank)); });
   }

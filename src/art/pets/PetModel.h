@@ -24,7 +24,7 @@ class PetModel {
   PetSize size;
   SkeletonRef skeleton;
   std::vector<AnimationClipRef> clips;
-  MeshRef body;
+  MeshRef body;  // With a plainer stand-in for when it is seen small.
   std::array<MeshRef, kPetRarities.size()> finery;  // By rank; none for Common.
 };
 

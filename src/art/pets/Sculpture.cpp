@@ -10,7 +10,6 @@
 namespace wyldra::art {
 namespace {
 
-constexpr float kCellSize = 0.05f;
 constexpr float kJointWidth = 0.07f;  // A lump still pulls on skin this far beyond the nearest one.
 constexpr float kMarkingReach = 0.12f;
 constexpr float kFirstLayerLift = 0.006f;
@@ -37,8 +36,8 @@ Sculpture::Sculpture(const Figure& figure) : figure(figure) {
   }
 }
 
-void Sculpture::AddSkin() {
-  MeshData skin = field_.Mesh(kCellSize);
+void Sculpture::AddSkin(float cellSize) {
+  MeshData skin = field_.Mesh(cellSize);
   for (Vertex& vertex : skin.vertices) {
     Colour(vertex);
     Weigh(vertex);

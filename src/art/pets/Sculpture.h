@@ -9,13 +9,17 @@
 
 namespace wyldra::art {
 
+inline constexpr float kFineSkinCell = 0.05f;
+// For a pet that is seen small: under half the triangles in all, and alike but for softer markings.
+inline constexpr float kPlainSkinCell = 0.1f;
+
 // A skinned mesh being built on a figure: the animal itself, or the things that it wears.
 class Sculpture {
  public:
   explicit Sculpture(const Figure& figure);
 
-  // The skin, with its markings.
-  void AddSkin();
+  // The skin, with its markings, meshed in cells of this side before scaling.
+  void AddSkin(float cellSize = kFineSkinCell);
   // A solid piece that moves with one bone. The shape's own colours multiply the paint.
   void Attach(const Shape& shape, Joint joint, const Paint& paint);
   // Presses a flat shape that faces +z onto the skin around `anchor`. Higher layers cover lower ones. It

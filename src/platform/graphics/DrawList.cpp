@@ -1,11 +1,26 @@
 #include "platform/graphics/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wyldra {
 namespace {
 
 constexpr float kPoseReach = 2;  // How far a pose may take a mesh, as a multiple of its radius at rest.
+// A mesh whose radius spans less than this share of the view's height is drawn by its plainer stand-in: pets
+// racing or fighting, but not one held up close or in a portrait.
+constexpr float kPlainerBelow = 0.22f;
+
+// Judged by the stand-in's own bounds, so that the full mesh is not built for a look.
+void TakePlainerIfSmall(MeshDraw& draw, float scale, const Viewpoint& viewpoint) {
+  while (const MeshRef plainer = draw.mesh->Plainer()) {
+    const BoundingSphere& local = plainer->Bounds();
+    const float away = Distance(Vec3(draw.transform * Vec4(local.center, 1)), viewpoint.position);
+    const float viewHeight = 2 * away * std::tan(glm::radians(viewpoint.fieldOfView) / 2);
+    if (local.radius * scale >= kPlainerBelow * viewHeight) return;
+    draw.mesh = plainer;
+  }
+}
 
 }  // namespace
 
@@ -13,6 +28,7 @@ void WorldView::Add(MeshDraw draw) {
   if (!draw.mesh || !draw.material || draw.tint.a <= 0) return;
   const Mat4& matrix = draw.transform;
   const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+  TakePlainerIfSmall(draw, scale, viewpoint);
   const BoundingSphere& local = draw.mesh->Bounds();
   BoundingSphere bounds{matrix * Vec4(local.center, 1), local.radius * scale};
   // A solid counts by its far side, which puts the ground after what stands on it.

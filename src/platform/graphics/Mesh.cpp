@@ -36,7 +36,7 @@ std::vector<PosedVertex> MeshData::Posed(std::span<const Mat4> bones) const {
   return posed;
 }
 
-Mesh::Mesh(std::function<MeshData()> make)
-    : data(std::move(make)), bounds([this] { return Enclose(Data().vertices); }) {}
+Mesh::Mesh(std::function<MeshData()> make, std::shared_ptr<const Mesh> plainer)
+    : data(std::move(make)), bounds([this] { return Enclose(Data().vertices); }), plainer(std::move(plainer)) {}
 
 }  // namespace wyldra

@@ -42,22 +42,27 @@ struct BoundingSphere {
   float radius = 0;
 };
 
-// A shared shape, built when it is first drawn.
+// A shared shape, built when it is first drawn. It may have a plainer stand-in, with fewer triangles, that is
+// drawn in its place wherever it looks small.
 class Mesh {
  public:
-  explicit Mesh(std::function<MeshData()> make);
+  explicit Mesh(std::function<MeshData()> make, std::shared_ptr<const Mesh> plainer = {});
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
 
   const MeshData& Data() const { return data.Get(); }
   const BoundingSphere& Bounds() const { return bounds.Get(); }
+  const std::shared_ptr<const Mesh>& Plainer() const { return plainer; }
 
  private:
   Lazy<MeshData> data;
   Lazy<BoundingSphere> bounds;
+  std::shared_ptr<const Mesh> plainer;
 };
 using MeshRef = std::shared_ptr<const Mesh>;
 
-inline MeshRef MakeMesh(std::function<MeshData()> make) { return std::make_shared<Mesh>(std::move(make)); }
+inline MeshRef MakeMesh(std::function<MeshData()> make, MeshRef plainer = {}) {
+  return std::make_shared<Mesh>(std::move(make), std::move(plainer));
+}
 
 }  // namespace wyldra
