@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <regex>
 
 #include "core/player/GamePlayerPrefs.h"
@@ -155,6 +156,52 @@ TEST_F(AccountJourney, RegisteringWithAFriendsCodePaysABonusThatShowsOnce) {
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
 }
 
+TEST_F(AccountJourney, ARefusedOrFailedRegistrationOffersTheSignInScreenAgainAtTheNextStart) {
+  Register("Mira", "a long secret", "");
+  ReachHub(player);
+  ChangePhone();
+
+  struct Case {
+    const char* name;
+    const char* password;
+    const char* told;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"Noor", "tiny", "The password needs at least 6 characters", [] {}},
+      {"mira", "a long secret", "This user name is already taken", [] {}},
+      {"Noor", "a long secret", "Network error", [&] { player.Network().Fail("RegisterOnTheApp", 500, 1); }},
+      {"Noor", "a long secret", "", [&] { player.Network().Answer("RegisterOnTheApp", "<html>", 1); }}};
+  std::optional<int> guest;
+  for (const Case& refusal : cases) {
+    SCOPED_TRACE(refusal.told);
+    refusal.spoil();
+    Register(refusal.name, refusal.password, "");
+    if (*refusal.told) {
+      player.WaitForText(refusal.told);
+      player.TapWhenReady("ClosePopUp");
+    }
+    player.Wait(0.5f);
+    EXPECT_EQ(player.Scene(), "SignInScene");
+    // The request went as the device's guest account, the same each time.
+    const int id = Record()["id"];
+    EXPECT_EQ(id, guest.value_or(id));
+    guest = id;
+
+    player.Restart();
+    player.Frame();
+    EXPECT_EQ(player.Scene(), "SignInScene");
+    player.Wait(0.5f);
+    EXPECT_TRUE(player.CanTap("PlayNowButton"));
+  }
+
+  SignInAsGuest(player);
+  EXPECT_EQ(Record()["id"], guest);
+  player.Restart();
+  player.Frame();
+  EXPECT_EQ(player.Scene(), "LoadingScene");
+}
+
 TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   Register("Mira", "a long secret", "");
   ReachHub(player);
@@ -251,8 +298,9 @@ TEST_F(AccountJourney, NoTokenPasswordOrKeyReachesTheLog) {
     signIn();
     player.Wait(0.5f);
   }
+  // Neither registration went through, so the next start asks again.
   player.Restart();
-  ReachHub(player);
+  SignInAsGuest(player);
 
   const std::string log = capture.Text();
   EXPECT_THAT(log, HasSubstr("HTTP 500"));

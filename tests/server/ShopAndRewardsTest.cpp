@@ -58,6 +58,24 @@ TEST_F(ServerRewards, EachAdvertOrShareTransactionPaysOnce) {
   ExpectRefusals(client, {{"/BonusAds/BonusAds?transactionId=3&actionType=ViewAds&checkSum=", "checksum"}});
 }
 
+TEST_F(ServerRewards, AnAdvertNumberPaysAgainADayAfterItLastPaid) {
+  Client client = Guest();
+  client.Post("/GiftCode/RetrieveGiftCode?code=SPARKLE").Data();
+  client.Advert(123456, "ViewAds").Data();
+  Skip(24h - 1s);
+  EXPECT_THAT(client.Advert(123456, "ViewAds").Refusal(), HasSubstr("already"));
+  Skip(1s);
+  const Json before = client.Belongings();
+  const Json bonus = client.Advert(123456, "ViewAds").Data();
+  ExpectPaid(before, client, bonus);
+  // The day starts again from the latest payment.
+  Skip(12h);
+  EXPECT_THAT(client.Advert(123456, "ViewAds").Refusal(), HasSubstr("already"));
+  // Other things still pay once.
+  Skip(48h);
+  EXPECT_THAT(client.Post("/GiftCode/RetrieveGiftCode?code=SPARKLE").Refusal(), HasSubstr("already used"));
+}
+
 TEST_F(ServerRewards, BalancesStopShortOfWhatAClientCannotRead) {
   Client client = Guest();
   Sql("UPDATE players SET gold = 999999990");

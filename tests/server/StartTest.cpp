@@ -40,10 +40,22 @@ TEST_F(ServerStart, ATakenPortIsReported) {
   EXPECT_THAT([&] { Server second(options); }, FailsWith("cannot listen on 127.0.0.1:"));
 }
 
+TEST_F(ServerStart, AnOlderDatabaseIsBroughtUpToDate) {
+  Guest().Advert(123456, "ViewAds").Data();
+  Stop();
+  Sql("ALTER TABLE claims DROP COLUMN claimed_at; PRAGMA user_version = 1");
+  Client client = Guest();
+  // Counted from the upgrade, as the old file kept no time.
+  EXPECT_THAT(client.Advert(123456, "ViewAds").Refusal(), HasSubstr("already"));
+  Skip(24h);
+  client.Advert(123456, "ViewAds").Data();
+  EXPECT_THAT(client.Advert(123456, "ViewAds").Refusal(), HasSubstr("already"));
+}
+
 TEST_F(ServerStart, ANewerOrDamagedDatabaseIsNotUsed) {
   Start();
-  Sql("PRAGMA user_version = 2");
-  EXPECT_THAT([&] { Start(); }, FailsWith("schema version 2"));
+  Sql("PRAGMA user_version = 3");
+  EXPECT_THAT([&] { Start(); }, FailsWith("schema version 3"));
   std::ofstream(options.dataDir / "server.sqlite") << std::string(5000, 'x');
   EXPECT_THAT([&] { Start(); }, FailsWith("server.sqlite"));
 }

@@ -94,6 +94,10 @@ std::string GamePlayerPrefs::GetAccessToken() const { return Read(kAccessToken);
 bool GamePlayerPrefs::IsAccessTokenExpired() const {
   return Clock::UtcNow() - timeSaveAcesessTokent > TIME_CACHE_ACCESSE_TOKENT;
 }
+void GamePlayerPrefs::ForgetAccessToken() {
+  timeSaveAcesessTokent = Clock::UtcNow() - 2 * TIME_CACHE_ACCESSE_TOKENT;
+  Save(kAccessToken, std::string());
+}
 void GamePlayerPrefs::SaveRefreshToken(const std::string& refreshToken) { Save(kRefreshToken, refreshToken); }
 std::string GamePlayerPrefs::GetRefreshToken() const { return Read(kRefreshToken); }
 

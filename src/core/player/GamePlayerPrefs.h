@@ -21,6 +21,9 @@ class GamePlayerPrefs {
   std::string GetAccessToken() const;
   /// True at the start of a run, whatever token is stored.
   bool IsAccessTokenExpired() const;
+  /// Empties the stored token, so that the next start asks the player to sign in, and has the next request
+  /// renew it.
+  void ForgetAccessToken();
   void SaveRefreshToken(const std::string& refreshToken);
   std::string GetRefreshToken() const;
 

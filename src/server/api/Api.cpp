@@ -86,7 +86,7 @@ const Api::Route* Api::FindRoute(std::string_view path) {
 
 Api::Api(const Options& options)
     : options(options), world(World::Load(options.worldDir)), database(options.dataDir / "server.sqlite") {
-  PrepareSchema(database);
+  PrepareSchema(database, std::chrono::floor<std::chrono::seconds>(options.clock()));
 }
 
 HttpReply Api::Answer(const HttpRequest& request) {

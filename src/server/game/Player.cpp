@@ -30,7 +30,15 @@ void Player::Pay(Currency currency, std::int64_t price) {
 }
 
 bool Player::Claim(std::string_view kind, std::string_view key) {
-  return game.database.Run("INSERT INTO claims VALUES (?, ?, ?) ON CONFLICT DO NOTHING", {id, kind, key});
+  return game.database.Run("INSERT INTO claims VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                           {id, kind, key, game.now});
+}
+
+bool Player::Claim(std::string_view kind, std::string_view key, std::chrono::seconds window) {
+  return game.database.Run(
+      "INSERT INTO claims VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player_id, kind, key) "
+      "DO UPDATE SET claimed_at = excluded.claimed_at WHERE claimed_at <= ?5",
+      {id, kind, key, game.now, game.now - window});
 }
 
 bool Player::HasClaimed(std::string_view kind, std::string_view key) const {

@@ -38,6 +38,8 @@ class Player {
 
   /// Records something that pays once. False when it was recorded before.
   [[nodiscard]] bool Claim(std::string_view kind, std::string_view key);
+  /// The same for something that may pay again once `window` has passed since it last did.
+  [[nodiscard]] bool Claim(std::string_view kind, std::string_view key, std::chrono::seconds window);
   bool HasClaimed(std::string_view kind, std::string_view key) const;
 
   std::int64_t Counter(std::string_view name) const;

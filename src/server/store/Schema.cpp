@@ -5,7 +5,7 @@
 namespace wyldra::server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Times are seconds since 1970 in UTC; days are days since 1970. Items, species, rarities and elements go by
 // their names in the world files. AUTOINCREMENT keeps a deleted row's id from ever naming another row.
@@ -84,6 +84,7 @@ CREATE TABLE claims (
   player_id INTEGER NOT NULL REFERENCES players,
   kind TEXT NOT NULL,
   key TEXT NOT NULL,
+  claimed_at INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (player_id, kind, key)
 ) WITHOUT ROWID;
 CREATE TABLE counters (
@@ -92,16 +93,26 @@ CREATE TABLE counters (
   value INTEGER NOT NULL,
   PRIMARY KEY (player_id, name)
 ) WITHOUT ROWID;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
+)";
+
+// Version 1 kept no time with a claim.
+constexpr Database::Sql kClaimTimes = R"(
+ALTER TABLE claims ADD COLUMN claimed_at INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 2;
 )";
 
 }  // namespace
 
-void PrepareSchema(Database& database) {
+void PrepareSchema(Database& database, Time now) {
   Transaction transaction(database);
   const auto version = database.First("PRAGMA user_version")->Integer("user_version");
   if (version == 0) {
     database.RunScript(kTables);
+  } else if (version == 1) {
+    database.RunScript(kClaimTimes);
+    // As if all were paid now, so that none pays again sooner than it would have.
+    database.Run("UPDATE claims SET claimed_at = ?", {now});
   } else if (version != kSchemaVersion) {
     throw std::runtime_error("the database has schema version " + std::to_string(version) +
                              ", and this server knows version " + std::to_string(kSchemaVersion));

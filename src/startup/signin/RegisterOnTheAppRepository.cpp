@@ -23,8 +23,13 @@ Routine RegisterOnTheAppRepository::GetRegisterOnTheApp() {
                                      .Age = 1};
   const auto reply = co_await Post<RegisterOnTheAppResponse>(
       Query(urlRegisterOnTheApp).Sign("checksum", body.UserName, ChecksumHour()), body);
-  if (!reply.Check("error", claimStatusPopup)) co_return;
-  if (!reply->IsOk()) co_return claimStatusPopup->OpenPopUp(reply->desc);
+  // The token check signed the device in as its guest and stored that token. Until an account is chosen, the
+  // next start must offer the sign-in screen again.
+  if (!reply.Check("error", claimStatusPopup)) co_return GamePlayerPrefs::getInstant().ForgetAccessToken();
+  if (!reply->IsOk()) {
+    GamePlayerPrefs::getInstant().ForgetAccessToken();
+    co_return claimStatusPopup->OpenPopUp(reply->desc);
+  }
 
   GamePlayerPrefs::getInstant().SaveAccessToken(reply->data.accessToken);
   BonusRefRepository::Instance->BonusRef();

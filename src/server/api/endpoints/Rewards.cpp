@@ -6,6 +6,11 @@
 namespace wyldra::server::endpoints {
 namespace {
 
+/// The game draws a six-digit transaction number for each advert or share, so over a long life of play a
+/// number comes up again. It pays again once this has passed since it last did; a replay within it pays
+/// nothing.
+constexpr std::chrono::hours kAdvertReplayWindow{24};
+
 /// The start of the event's run that is under way, if one is.
 std::optional<Time> RunningSince(const Event& event, Time now) {
   if (now < event.start) return std::nullopt;
@@ -23,7 +28,7 @@ Json BonusAds(Call& call) {
   call.signature.Require({call.player.id, transaction, action});
   const auto advert = call.world.adverts.find(action);
   if (advert == call.world.adverts.end()) throw Refusal("No such actionType");
-  if (!call.player.Claim("advert", action + " " + std::to_string(transaction))) {
+  if (!call.player.Claim("advert", action + " " + std::to_string(transaction), kAdvertReplayWindow)) {
     throw Refusal("This bonus has already been paid");
   }
   call.player.Grant(advert->second);
