@@ -41,9 +41,22 @@ TEST_F(CollectionJourney, APetIsNamedLevelledUpAndTransferred) {
   OpenStorage(player);
   OpenPet(player, 0);
   NamePet(player, "Biscuit");
+  // Until the first level-up, its question comes with a pointer at the answer.
+  constexpr char kConfirmPointer[] = "Confirm here to level your pet up.";
+  AskToTransfer(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer));
+  Decline(player);
+  AskToLevelUp(player);
+  EXPECT_TRUE(player.Sees(kConfirmPointer));
+  Decline(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer));
   LevelUpPet(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer));
   EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"BONUS PET LEVEL UP", "2", "+100", "+40"}));
   CollectBonus(player);
+  AskToLevelUp(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer)) << "the tutorial is over";
+  Decline(player);
   EXPECT_EQ(Pets()[0]["name"], "Biscuit");
   EXPECT_EQ(Pets()[0]["level"], 2);
   EXPECT_TRUE(player.Sees("Crystal: 15"));
