@@ -30,6 +30,7 @@ void TutorialPetLevelUp::CloseTutLevelUp() {
 }
 
 void TutorialPetLevelUp::OpenTutConfirm() {
+  if (IsDone()) return;
   isOpenTutConfirm = true;
   tutConfirm->SetActive(true);
 }

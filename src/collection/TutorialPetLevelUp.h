@@ -4,7 +4,8 @@
 
 namespace wyldra {
 
-/// Leads to the first pet level-up: three pointers in the play scene, and a notice after a battle.
+/// Leads to the first pet level-up: two pointers in the play scene, one at the hub's question before a
+/// level-up, and a notice after a battle.
 class TutorialPetLevelUp : public Component {
  public:
   Ref<GameObject> tutInfor, tutLevelup, tutConfirm, tutNotificationAffterBattle;
@@ -17,6 +18,7 @@ class TutorialPetLevelUp : public Component {
   /// Moves on to the level-up button.
   void CloseTutInfor();
   void CloseTutLevelUp();
+  /// Points at the answer to the level-up question, until the first level-up.
   void OpenTutConfirm();
   void CloseTutConfirm();
   /// At most once in a scene.

@@ -124,20 +124,34 @@ TEST_F(ShowcaseTest, AnUnknownPetHasLabelsButNoModel) {
   EXPECT_TRUE(player.Sees("Rarity: Mythic"));
 }
 
-TEST_F(ShowcaseTest, AListThatShrinksLeavesThePetUntilTheNextSwipe) {
-  SwipeBy(400);
-  Owned().resize(1);
+TEST_F(ShowcaseTest, AfterAReloadThePedestalHoldsThePetWhoseLabelsShow) {
+  const Ref<GameObject> dog = FindAllByTag("Pet").front();
+  Owned()[0].name = "Biscuit";
   player.Frame();
-  EXPECT_EQ(selection.petName->text, "Dragon");
+  EXPECT_EQ(selection.petName->text, "Biscuit");
+  EXPECT_EQ(FindAllByTag("Pet").front(), dog) << "the same pet keeps its model";
+
+  Owned().erase(Owned().begin());
+  player.Frame();
+  EXPECT_THAT(Models(), ElementsAre("Elephant_Uncommon"));
+  EXPECT_EQ(selection.petName->text, "Elephant");
+
   SwipeBy(400);
-  EXPECT_THAT(Models(), ElementsAre("Dog_Common"));
+  ASSERT_THAT(Models(), ElementsAre("Dragon_Epic"));
+  Owned().pop_back();
+  player.Frame();
+  EXPECT_THAT(Models(), ElementsAre("Raccoon_Rare")) << "the list has grown too short for the dragon's place";
+  EXPECT_EQ(selection.petName->text, "Raccoon");
 
   Owned().clear();
+  player.Frame();
+  EXPECT_THAT(Models(), IsEmpty());
   SwipeBy(400);
   SwipeBy(-400);
+  EXPECT_THAT(Models(), IsEmpty());
   EXPECT_TRUE(player.Sees("No pets yet"));
-  EXPECT_FALSE(player.Sees("Dog"));
-  EXPECT_FALSE(player.Sees("- Common"));
+  EXPECT_FALSE(player.Sees("Raccoon"));
+  EXPECT_FALSE(player.Sees("- Rare"));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace wyldra::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class CollectionJourney : public Journey {
  protected:
@@ -39,9 +41,22 @@ TEST_F(CollectionJourney, APetIsNamedLevelledUpAndTransferred) {
   OpenStorage(player);
   OpenPet(player, 0);
   NamePet(player, "Biscuit");
+  // Until the first level-up, its question comes with a pointer at the answer.
+  constexpr char kConfirmPointer[] = "Confirm here to level your pet up.";
+  AskToTransfer(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer));
+  Decline(player);
+  AskToLevelUp(player);
+  EXPECT_TRUE(player.Sees(kConfirmPointer));
+  Decline(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer));
   LevelUpPet(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer));
   EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"BONUS PET LEVEL UP", "2", "+100", "+40"}));
   CollectBonus(player);
+  AskToLevelUp(player);
+  EXPECT_FALSE(player.Sees(kConfirmPointer)) << "the tutorial is over";
+  Decline(player);
   EXPECT_EQ(Pets()[0]["name"], "Biscuit");
   EXPECT_EQ(Pets()[0]["level"], 2);
   EXPECT_TRUE(player.Sees("Crystal: 15"));
@@ -62,6 +77,37 @@ TEST_F(CollectionJourney, APetIsNamedLevelledUpAndTransferred) {
   for (const char* currency : {"gold", "diamond"}) {
     EXPECT_THAT(player.Texts(), Contains(Culture::Grouped(Record()[currency].get<double>())));
   }
+}
+
+TEST_F(CollectionJourney, ATransferredPetLeavesThePedestal) {
+  const auto pedestal = [] {
+    std::vector<std::string> models;
+    for (const auto& pet : FindAllByTag("Pet")) models.push_back(pet->name);
+    return models;
+  };
+  const auto transfer = [&] {
+    OpenStorage(player);
+    OpenPet(player, 0);
+    TransferPet(player);
+    CollectBonus(player);
+    CloseStorage(player);
+  };
+  StartWithPets(*this, 2);
+  SignInAsGuest(player);
+  ASSERT_THAT(pedestal(), ElementsAre("Dog_Common"));
+
+  transfer();
+  EXPECT_THAT(pedestal(), ElementsAre("Elephant_Uncommon"));
+  EXPECT_TRUE(player.Sees("- Uncommon"));
+  EXPECT_FALSE(player.Sees("- Common"));
+
+  transfer();
+  EXPECT_EQ(Pets().size(), 0u);
+  EXPECT_THAT(pedestal(), IsEmpty());
+  EXPECT_TRUE(player.Sees("No pets yet. Tap Catch and take a walk to meet one!"));
+  player.Swipe({800, 1100}, {300, 1100}, 0.2f);
+  player.Wait(0.5f);
+  EXPECT_THAT(pedestal(), IsEmpty());
 }
 
 TEST_F(CollectionJourney, EachKindOfItemLeadsToWhereItIsUsed) {

@@ -41,13 +41,19 @@ void NamePet(TestPlayer& player, std::string_view name) {
   player.Wait(0.5f);
 }
 
+void AskToLevelUp(TestPlayer& player) { TapAndSettle(player, "ShowConfirmPetLevelUp"); }
+
+void AskToTransfer(TestPlayer& player) { TapAndSettle(player, "ShowConfirmPetTranfer"); }
+
+void Decline(TestPlayer& player) { TapAndSettle(player, "Cancell"); }
+
 void LevelUpPet(TestPlayer& player) {
-  TapAndSettle(player, "ShowConfirmPetLevelUp");
+  AskToLevelUp(player);
   TapAndSettle(player, "OK");
 }
 
 void TransferPet(TestPlayer& player) {
-  TapAndSettle(player, "ShowConfirmPetTranfer");
+  AskToTransfer(player);
   TapAndSettle(player, "OK");
 }
 

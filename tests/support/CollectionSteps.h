@@ -15,6 +15,11 @@ void CloseStorage(TestPlayer& player);
 void OpenPet(TestPlayer& player, int row);
 /// From a pet's popup. A level-up and a transfer end with the bonus or the refusal on screen.
 void NamePet(TestPlayer& player, std::string_view name);
+/// Leaves the question open.
+void AskToLevelUp(TestPlayer& player);
+void AskToTransfer(TestPlayer& player);
+/// From an open question.
+void Decline(TestPlayer& player);
 void LevelUpPet(TestPlayer& player);
 void TransferPet(TestPlayer& player);
 void CollectBonus(TestPlayer& player);

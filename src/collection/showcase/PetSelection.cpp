@@ -26,7 +26,7 @@ const PetUsers* PetSelection::ShownPet() const {
 }
 
 void PetSelection::Update() {
-  const PetUsers* pet = ShownPet();
+  const PetUsers* pet = allowSpawn ? ShownPet() : FollowReload();
   if (!pet) return;
   if (allowSpawn && !petModelList->PetModel.empty()) {
     allowSpawn = false;
@@ -35,10 +35,23 @@ void PetSelection::Update() {
   ShowLabels(*pet);
 }
 
+// A transfer takes the pet off the list, and another comes to its place or none does.
+const PetUsers* PetSelection::FollowReload() {
+  if (PetCount() == 0) {
+    Destroy(petClone);
+    modelOf.reset();
+    return nullptr;
+  }
+  currentPet = std::min(currentPet, PetCount() - 1);
+  const PetUsers& pet = *ShownPet();
+  if (modelOf != pet.id) SpawnModel(pet);
+  return &pet;
+}
+
 void PetSelection::ChangeNextPet() { ChangePet(currentPet + 1 < PetCount() ? currentPet + 1 : 0); }
 
 void PetSelection::ChangePreviousPet() {
-  // Transfers can leave `currentPet` several places past the end.
+  // A reload in this frame may have left `currentPet` past the end.
   ChangePet((currentPet > 0 ? std::min(currentPet, PetCount()) : PetCount()) - 1);
 }
 
@@ -50,6 +63,7 @@ void PetSelection::ChangePet(int index) {
 
 bool PetSelection::SpawnModel(const PetUsers& pet) {
   Destroy(petClone);
+  modelOf = pet.id;
   const Template& model = petModelList->Find(pet.classPets, pet.rarity);
   if (!model) return false;
   petClone = Instantiate(model);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/records/PetUsers.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
@@ -10,8 +12,9 @@ class AudioSource;
 class PetModelList;
 class Text;
 
-/// Shows the owned pets in the hub, one at a time. A reload of the list changes the labels, but the model
-/// only at the next change of pet.
+/// Shows the owned pets in the hub, one at a time. A reload of the list refreshes the labels; the model
+/// changes with it only when another pet has come to the shown place, and a list that has grown too short
+/// shows its last pet, so that the pedestal never keeps a pet that has gone.
 class PetSelection : public Component {
  public:
   Ref<Text> petSpeed, petStrength, petWeight, petHeight, petLevel, petName, petRarity, petHealth;
@@ -32,11 +35,15 @@ class PetSelection : public Component {
 
  private:
   void ChangePet(int index);
+  /// Keeps the pedestal to the list as it now is: the pet at `currentPet`, or null when there is none.
+  const PetUsers* FollowReload();
   bool SpawnModel(const PetUsers& pet);
   void ShowLabels(const PetUsers& pet);
 
   Ref<PetModelList> petModelList;
   bool allowSpawn = true;
+  /// The owned-pet id that the pedestal was last made for, whether or not it has a model.
+  std::optional<int> modelOf;
 };
 
 }  // namespace wyldra

@@ -1,4 +1,5 @@
 #include "collection/PetsLevelUpRepository.h"
+#include "collection/TutorialPetLevelUp.h"
 #include "collection/care/GiveNameForPetRepository.h"
 #include "collection/care/PetTransferRepository.h"
 #include "collection/care/PetinformationManager.h"
@@ -69,14 +70,16 @@ void BuildNextLevel(GameObject& body, PetinformationManager& manager) {
   compare("speed", manager.speedUp, "=", manager.petTotalSpeed);
 }
 
-void BuildActions(GameObject& body, PetinformationManager& manager) {
+/// Returns the level-up button.
+Button& BuildActions(GameObject& body, PetinformationManager& manager) {
   GameObject& actions = EvenRow(body, High(200));
   TileButton(actions, "ShowConfirmPetTranfer", "swap", "Transfer", Tone::Red)
       .onClick.Add(manager, &PetinformationManager::ShowConfirmPetTranfer);
   TileButton(actions, "SaveDataToPlayAndFeedingScene", "ball", "Play", Tone::Blue)
       .onClick.Add(manager, &PetinformationManager::SaveDataToPlayAndFeedingScene);
-  TileButton(actions, "ShowConfirmPetLevelUp", "crystal", "Level up", Tone::Green)
-      .onClick.Add(manager, &PetinformationManager::ShowConfirmPetLevelUp);
+  Button& levelUp = TileButton(actions, "ShowConfirmPetLevelUp", "crystal", "Level up", Tone::Green);
+  levelUp.onClick.Add(manager, &PetinformationManager::ShowConfirmPetLevelUp);
+  return levelUp;
 }
 
 void AddRequests(Hub& hub, PetinformationManager& manager) {
@@ -96,6 +99,18 @@ void AddRequests(Hub& hub, PetinformationManager& manager) {
   hub.collectBonus->onClick.Add(manager, &PetinformationManager::ShowPetInformation);
 }
 
+// Until a first level-up, the question that a level-up asks comes with a pointer at its answer.
+void BuildLevelUpPointer(Hub& hub, const PetinformationManager& manager, Button& levelUp) {
+  TutorialPetLevelUp& tutorial = hub.gameManager.Add<TutorialPetLevelUp>();
+  GameObject& question = *manager.confirm->confirmPopUp;
+  tutorial.tutConfirm =
+      PointAt(*question.FindChild("OK"), "TutConfirm", "Confirm here to level your pet up.", Side::Below);
+  levelUp.onClick.Add(tutorial, &TutorialPetLevelUp::OpenTutConfirm);
+  for (const char* answer : {"OK", "Cancell"}) {
+    question.FindChild(answer)->Get<Button>()->onClick.Add(tutorial, &TutorialPetLevelUp::CloseTutConfirm);
+  }
+}
+
 GameObject& BuildPetPopup(Hub& hub) {
   const Popup popup = MakePopup(hub.canvas, "PetInformationPopUp", "Your pet");
   PetinformationManager& manager = popup.frame.Add<PetinformationManager>();
@@ -108,8 +123,9 @@ GameObject& BuildPetPopup(Hub& hub) {
   BuildNameLine(hub, popup.body, manager);
   BuildFigures(popup.body, manager);
   BuildNextLevel(popup.body, manager);
-  BuildActions(popup.body, manager);
+  Button& levelUp = BuildActions(popup.body, manager);
   AddRequests(hub, manager);
+  BuildLevelUpPointer(hub, manager, levelUp);
   return popup.frame;
 }
 
