@@ -44,7 +44,7 @@ TEST_F(SharingJourney, FromThePlayScene) {
   ExpectPaidShare(player.Find<ShareSocial>().textShareFeeding);
 }
 
-TEST_F(SharingJourney, FromTheNoticeOverARoadMap) {
+TEST_F(SharingJourney, FromTheNoticeOverARoadMapButNotThroughTheRewardPopup) {
   ReachTournamentsWithATeam(*this);
   StartMatch(player, Tournament::Power);
   PlayMatch(player);
@@ -52,6 +52,18 @@ TEST_F(SharingJourney, FromTheNoticeOverARoadMap) {
   player.Wait(1);
   // The game shows it one time in five.
   player.Find<BattleSceneManager>().ShowNotificationShare();
+  player.WaitUntil([&] { return player.CanTap("DoShared"); });
+  const Vec2 notice = player.Where("DoShared").at(0).point;
+
+  player.Tap("OpenItemRewardPanel");
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.Sees("Share and get a gift!"));
+  EXPECT_FALSE(player.CanTap("DoShared"));
+  player.Touch(notice);
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.Sees("Enter this code"));
+  player.Tap("JustCloseItemReward");
+
   player.TapWhenReady("DoShared");
   ExpectPaidShare(player.Find<ShareSocial>().textShareBattle);
   EXPECT_FALSE(player.CanTap("DoShared"));

@@ -5,11 +5,14 @@
 #include "core/player/PetStorageRepository.h"
 #include "platform/animation/Animation.h"
 #include "platform/graphics/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/system/UiSystem.h"
 #include "play/PlayJourney.h"
 #include "play/camera/RotateCamera.h"
 #include "play/camera/SwitchCamera.h"
 #include "play/items/pickers/FoodAvailable.h"
+#include "play/items/pickers/ToyAvailable.h"
 #include "play/panels/HealthAndExpProccess.h"
 #include "play/pet/TextConversation.h"
 #include "play/pet/habits/PetMoveToPlayer.h"
@@ -208,6 +211,40 @@ TEST_F(PlayScene, APetThatStartsWithItsHabitsIsHandedOverAtTheMarker) {
   player.WaitUntil([&] { return controller.IsEnabled(); }, 2);
   EXPECT_FALSE(way.IsEnabled());
   EXPECT_LT(controller.DistanceTo(way.placeOfPet->Position()), 0.1f);
+}
+
+TEST_F(PlayScene, TheFoodAndToyButtonsLookOffAndIgnoreTapsWhileThePetIsBusy) {
+  // Whether the control's own face is drawn switched off.
+  const auto looksOff = [](std::string_view name) {
+    const UiSnapshot drawn = UiSystem::Current().Snapshot(UiSnapshot::Purpose::Drawing);
+    const auto face = std::ranges::find_if(drawn.onScreen, [&](const PlacedWidget& placed) {
+      return placed.widget->Object().name == name && dynamic_cast<const Image*>(placed.widget);
+    });
+    EXPECT_NE(face, drawn.onScreen.end()) << name << " is not drawn";
+    return face != drawn.onScreen.end() && face->saturation < 1 && face->tint.a < 1;
+  };
+  const auto bothLook = [&](bool off) {
+    return looksOff(PlayObject::kFoodButton) == off && looksOff(PlayObject::kToyButton) == off;
+  };
+  Enter();
+  EXPECT_TRUE(bothLook(false));
+
+  const struct {
+    const char *picker, *item, *tag, *busy;
+  } cases[] = {{PlayObject::kFoodButton, "Apple", PlayTag::kFood, PetState::kEatFood},
+               {PlayObject::kToyButton, "Teddy Bear", PlayTag::kToy, PetState::kAttackToy}};
+  for (const auto& [picker, item, tag, busy] : cases) {
+    SCOPED_TRACE(item);
+    player.Tap(picker);
+    player.Tap(item);
+    Throw(tag);
+    WaitForState(busy);
+    EXPECT_TRUE(bothLook(true));
+    player.Touch(player.Where(picker).at(0).point);
+    EXPECT_FALSE(player.Find<FoodAvailable>().isActive || player.Find<ToyAvailable>().isActive);
+    WaitForPetToComeBack(player, 20);
+    EXPECT_TRUE(bothLook(false));
+  }
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ TEST_F(EventTest, TheFirstEventShowsInLocalTimeAndSurvivesAnUnreadableDate) {
   EXPECT_TRUE(player.Sees("Start: 2023/05/01   12:00\nEnd: ?"));
 }
 
+TEST_F(EventTest, ThePopupDimsTheHubsPointerUntilItCloses) {
+  constexpr const char* kPointer = "Go for a walk and catch a wild pet!";
+  StartHubWith({{{"name", "Fair"}}});
+  ASSERT_TRUE(FindByName("clickPetCap"));
+  EXPECT_TRUE(player.Sees("Fair"));
+  EXPECT_FALSE(player.Sees(kPointer));
+  EXPECT_FALSE(player.CanTap("GotoPetCaptureScene"));
+  player.Tap("CloseEventPopUp");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kPointer));
+  EXPECT_TRUE(player.CanTap("GotoPetCaptureScene"));
+}
+
 TEST_F(EventTest, ADayWithoutEventsIsUsedUp) {
   StartHubWith(json::array());
   EXPECT_FALSE(player.CanTap("CloseEventPopUp"));

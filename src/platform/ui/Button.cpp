@@ -16,7 +16,8 @@ void Button::OnTap(Vec2) { onClick.Raise(); }
 
 void Button::Restyle(Look& look) const {
   Control::Restyle(look);
-  if (pressed) look = {look.scale * pressedLook.scale, look.tint * pressedLook.tint};
+  // A button switched off under the finger stops looking held at once.
+  if (pressed && IsSwitchedOn()) look = look * pressedLook;
 }
 
 }  // namespace wyldra

@@ -2,10 +2,10 @@
 
 namespace wyldra {
 
-bool Control::IsUsable() const { return interactable && IsEnabled() && Object().IsActiveInHierarchy(); }
+bool Control::IsUsable() const { return IsSwitchedOn() && Object().IsActiveInHierarchy(); }
 
 void Control::Restyle(Look& look) const {
-  if (!interactable) look.tint = look.tint * disabledTint;
+  if (!IsSwitchedOn()) look = look * offLook;
 }
 
 }  // namespace wyldra

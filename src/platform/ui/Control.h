@@ -8,11 +8,13 @@ namespace wyldra {
 /// Points are in screen pixels.
 class Control : public Widget {
  public:
-  /// When false the control is drawn with `disabledTint`. Like one whose component is disabled, it then
-  /// swallows touches without answering them.
+  /// When false, or while the component is disabled, the control is switched off: it is drawn with
+  /// `offLook`, never looks pressed, and swallows touches without answering them.
   bool interactable = true;
-  Color disabledTint{0.72f, 0.72f, 0.76f, 1};
+  /// Greyed and dimmed, so that a player sees at once that a tap would do nothing.
+  Look offLook{.tint = {0.8f, 0.8f, 0.82f, 0.82f}, .saturation = 0.12f};
 
+  bool IsSwitchedOn() const { return interactable && IsEnabled(); }
   bool IsUsable() const;
 
   virtual void OnTouchDown(Vec2 /*point*/) {}

@@ -7,7 +7,7 @@
 namespace wyldra {
 
 /// A value along a left-to-right track. When not `interactable` it is a progress bar: it keeps its colours
-/// and lets touches through.
+/// and lets touches through. Only a disabled slider looks switched off.
 class Slider : public Control {
  public:
   /// Shown clamped to the range.
@@ -25,7 +25,9 @@ class Slider : public Control {
   float Fraction() const;
 
   void Arrange() override;
-  void Restyle(Look&) const override {}
+  void Restyle(Look& look) const override {
+    if (!IsEnabled()) Control::Restyle(look);
+  }
   bool CatchesTouches() const override { return interactable; }
   void OnTouchDown(Vec2 point) override { OnTouchMove(point); }
   void OnTouchMove(Vec2 point) override;

@@ -11,6 +11,13 @@ class Painter;
 struct Look {
   float scale = 1;
   Color tint{1, 1, 1, 1};
+  /// 0 draws in greys, 1 in the colours as they are.
+  float saturation = 1;
+
+  /// Both changes, one on top of the other.
+  constexpr Look operator*(const Look& other) const {
+    return {scale * other.scale, tint * other.tint, saturation * other.saturation};
+  }
 };
 
 /// Base of the toolkit's components. Their fields are plain: the toolkit reads them whenever it draws or

@@ -16,6 +16,7 @@ constexpr int kPointsPerBend = 3;
 constexpr float kPointSize = 116;
 constexpr float kRoadWidth = 64;
 constexpr float kTallScreenStretch = 1.125f;
+constexpr Layer kRoadMapLayer = Layer::TopSheet;
 
 /// From the middle of the screen. The road winds upwards, turning round after every third point.
 Vec2 PointPosition(int index) {
@@ -49,7 +50,7 @@ void BuildPoint(RoadMap& map, int index, Tone tone) {
 
 RoadMap BuildRoadMap(const Arena& arena, const TournamentLook& look) {
   RoadMap map;
-  map.panel = Lifted(Group(arena.canvas, std::string("RoadMap") + look.name), Layer::TopSheet);
+  map.panel = Lifted(Group(arena.canvas, std::string("RoadMap") + look.name), kRoadMapLayer);
   RectTransform::Of(map.panel).anchoredPosition = Motion::kOffBottom;
   map.sprites = art::RoadMapBackgrounds(look.scenery);
   map.background = Paint(map.panel, map.sprites.front());
@@ -77,7 +78,9 @@ void BuildRoadMaps(const Arena& arena) {
   arena.panels.shinyButton = {"Marker", [](GameObject& marker) {
                                 Icon(marker, "star", At(Alignment::TopRight, {84, 84}, {-34, -38}));
                               }};
-  const ShareNotice notice = BuildShareNotice(arena, "CloseNotificationShare", Alignment::Top, 300);
+  // Over the road map, and under the reward popup that opens from it.
+  const ShareNotice notice =
+      BuildShareNotice(arena, "CloseNotificationShare", kRoadMapLayer, Alignment::Top, 300);
   arena.panels.notificationShare = notice.object;
   notice.close.onClick.Add(arena.panels, &BattleSceneManager::CloseNotificationShare);
 }

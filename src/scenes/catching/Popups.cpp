@@ -89,7 +89,8 @@ void BuildCatchPopups(const CatchScene& scene) {
   BuildCongratulation(scene.canvas, scene.panels);
   BuildReward(scene.canvas, scene.panels);
   BuildPetOut(scene.canvas, scene.panels);
-  const auto shareNotice = BuildShareNotice(scene, "CloseNitificationShare");
+  // It comes with the congratulations on a legendary catch, and goes when the rewards follow.
+  const auto shareNotice = BuildShareNotice(scene, "CloseNitificationShare", Layer::Popup);
   scene.panels.notificationShare = shareNotice.object;
   shareNotice.close.onClick.Add(scene.panels, &PetCatchCanvasManager::CloseNitificationShare);
   BuildTrackingOffer(scene);

@@ -43,9 +43,10 @@ Button& BuildShareButton(const SceneFrame& frame) {
   return BindShareButton(frame, IconButton(frame.hud, "DoShared", "share", Tone::Blue, box));
 }
 
-ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName, Alignment edge, float inset) {
+ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName, Layer over, Alignment edge,
+                             float inset) {
   constexpr Vec2 kSize{1016, kTouch};
-  GameObject& notice = Lifted(Group(frame.hud, "ShareNotice", At(edge, kSize, {0, inset})), Layer::Notice);
+  GameObject& notice = LiftedOver(Group(frame.hud, "ShareNotice", At(edge, kSize, {0, inset})), over);
   Card(notice, Fill(-kGap, -kGap, -kGap, -kGap - 6));
   notice.SetActive(false);
   Button& share = TextButton(notice, "DoShared", "Share and get a gift!", Tone::Blue,

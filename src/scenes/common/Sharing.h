@@ -17,8 +17,9 @@ struct ShareNotice {
   GameObject& object;
   Button& close;
 };
-/// A band above the popups, `inset` from the top or bottom edge, that offers to share for a gift.
-ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName,
+/// A band, `inset` from the top or bottom edge, that offers to share for a gift. It stands over the pieces
+/// of `over`, the screen that it goes with, and under any popup above them.
+ShareNotice BuildShareNotice(const SceneFrame& frame, std::string closeName, kit::Layer over,
                              Alignment edge = Alignment::Bottom, float inset = kit::kMargin);
 
 }  // namespace wyldra::scenes

@@ -25,6 +25,12 @@ GameObject& Lifted(GameObject& object, Layer layer, int steps) {
   return object;
 }
 
+GameObject& LiftedOver(GameObject& object, Layer layer) {
+  // Clear of a popup's own steps: its frame, and the shield over it while it shrinks away.
+  constexpr int kOverItsPieces = 2;
+  return Lifted(object, layer, kOverItsPieces);
+}
+
 GameObject& SafeGroup(GameObject& parent, std::string name) {
   return Group(parent, std::move(name)).Add<SafeArea>().Object();
 }

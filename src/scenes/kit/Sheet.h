@@ -13,6 +13,9 @@ GameObject& ScreenCanvas(std::string name = "Canvas");
 GameObject& MakeWorldCanvas(GameObject& object, Vec2 size, float width);
 /// Puts `object` and its children on a layer, or that many steps above it.
 GameObject& Lifted(GameObject& object, Layer layer, int steps = 0);
+/// For what goes with the pieces of one layer: it stands over all of them, a popup's dimming included, and
+/// beneath the next layer up, so that any later popup still dims and blocks it.
+GameObject& LiftedOver(GameObject& object, Layer layer);
 /// The parent's rectangle, less whatever the phone lays over the top of the screen.
 GameObject& SafeGroup(GameObject& parent, std::string name);
 

@@ -26,7 +26,10 @@ inline constexpr float kTouch = 120;
 inline constexpr float kMargin = 32;
 inline constexpr float kGap = 20;
 
-/// What lies above what. Within a layer, what is built later lies on top.
+/// What lies above what. Within a layer, what is built later lies on top. A popup dims and blocks whatever
+/// lies beneath its own layer. So a hint stands just over what it points at, and a notice that goes with a
+/// screen just over that screen's layer (`LiftedOver`): a popup that opens over that screen covers both.
+/// `Notice` is for what must stand over every popup, such as the server's own notices.
 enum class Layer { Hud = 0, Sheet = 10, TopSheet = 14, Popup = 20, TopPopup = 30, Notice = 40, Message = 50 };
 
 struct TextStyle {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/ui/GroupOpacity.h"
 #include "platform/ui/UiFixture.h"
 
@@ -56,6 +58,40 @@ TEST_F(UiDrawing, AWorldCanvasFollowsItsObjectAndAnOpaquePanelHidesAllBehindIt) 
   drawn = Drawn();
   EXPECT_TRUE(drawn.worldHidden);
   EXPECT_EQ(drawn.screenQuads.size() + drawn.worldQuads.size(), 1u);
+}
+
+TEST_F(UiDrawing, ASwitchedOffButtonDrawsGreyedAndDimmedNeverHeldAndComesBackWhenOn) {
+  constexpr Color kOrange{1, 0.65f, 0.2f, 1};
+  Button& button = AddButton(canvas, "Food", {100, 100});
+  button.Object().Add<Image>().color = kOrange;
+  Box(button.Object(), "Icon", {50, 50}, {100, 100}).Add<Image>().sprite =
+      MakeSprite(Texture::FromPicture("Apple", Picture(4, 4)));
+  const auto face = [&] { return Drawn().screenQuads.at(0); };
+  const auto icon = [&] { return Drawn().screenQuads.at(1); };
+  const Quad on = face();
+
+  const std::function<void(bool)> switches[] = {[&](bool value) { button.SetEnabled(value); },
+                                                [&](bool value) { button.interactable = value; }};
+  for (const auto& switchTo : switches) {
+    Down({200, 200});
+    EXPECT_NE(face().corners, on.corners) << "held while on";
+    switchTo(false);
+    const Quad off = face();
+    EXPECT_EQ(off.corners, on.corners) << "held while off";
+    EXPECT_NEAR(off.color.r, off.color.b, 0.15f) << "grey, not orange";
+    EXPECT_LT(off.color.r + off.color.g + off.color.b, kOrange.r + kOrange.g + kOrange.b);
+    EXPECT_LT(off.color.a, 1);
+    EXPECT_LT(icon().saturation, 0.5f);
+    Up({200, 200});
+    Tap({200, 200});
+    EXPECT_THAT(clicks, testing::IsEmpty());
+
+    switchTo(true);
+    EXPECT_EQ(face().color, kOrange);
+    EXPECT_EQ(icon().saturation, 1);
+  }
+  Tap({200, 200});
+  EXPECT_THAT(clicks, testing::ElementsAre("Food"));
 }
 
 }  // namespace

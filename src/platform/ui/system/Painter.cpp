@@ -11,6 +11,13 @@ namespace {
 // Canvas units to a pixel of the usual, half-size window.
 constexpr float kUnitsPerPixel = 2;
 
+// With the weights that the renderer greys a texture by, so that a picture and its tint fade alike.
+Color Desaturated(Color color, float saturation) {
+  if (saturation == 1) return color;
+  const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  return Mix({grey, grey, grey, color.a}, color, saturation);
+}
+
 }  // namespace
 
 Painter::Painter(const PlacedWidget& placed, GlyphAtlas& atlas, std::vector<Quad>& quads)
@@ -30,8 +37,9 @@ void Painter::Fill(Rect area, Quad quad) {
     const Vec4 point(placed.placement.ToCanvas(corners[i]), 0, 1);
     quad.corners[i] = toWorld ? *toWorld * point : point;
   }
-  quad.color = quad.color * placed.tint;
-  if (quad.bottomColor) quad.bottomColor = *quad.bottomColor * placed.tint;
+  quad.color = Desaturated(quad.color, placed.saturation) * placed.tint;
+  if (quad.bottomColor) quad.bottomColor = Desaturated(*quad.bottomColor, placed.saturation) * placed.tint;
+  quad.saturation *= placed.saturation;
   quads.push_back(std::move(quad));
 }
 

@@ -44,7 +44,9 @@ Traits Gather(const GameObject& object, std::vector<PlacedWidget>& shown) {
       traits.clips |= widget->ClipsChildren();
       if (!traits.layout) traits.layout = dynamic_cast<Layout*>(widget);
       shown.push_back({widget});
-    } else if (dynamic_cast<Control*>(widget)) {
+    } else if (const auto* control = dynamic_cast<Control*>(widget)) {
+      // Switched off, it still stops touches, and must look it.
+      control->Restyle(traits.look);
       shown.push_back({widget});
     }
   }
@@ -81,6 +83,7 @@ void UiSnapshot::Visit(GameObject& object, PlacedWidget inherited, bool isOuterm
   placement = isOutermost ? Placement::Of(object) : placement.Child(object, rect);
   if (purpose == Purpose::Drawing && look.scale != 1) placement = placement.ScaledAboutCenter(look.scale);
   inherited.tint = inherited.tint * look.tint;
+  inherited.saturation *= look.saturation;
   const Rect bounds = placement.Bounds();
   if (placement.IsCollapsed() || inherited.tint.a <= 0) return dropOwnWidgets();
   if (isOnScreen && !Touches(bounds, Padded(inherited.clip))) return dropOwnWidgets();

@@ -17,6 +17,7 @@ struct PlacedWidget {
   Placement placement;
   Rect clip = kWholeScreen;
   Color tint;
+  float saturation = 1;
   int sortOrder = 0;
   /// Null on the screen.
   const Canvas* worldCanvas = nullptr;
