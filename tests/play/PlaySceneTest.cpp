@@ -187,6 +187,38 @@ TEST_F(PlayScene, PanningStopsAtTheEdgeAndThePetFollows) {
   EXPECT_NEAR(player.Where(PlayTag::kPet).at(0).point.x, 540, 40);
 }
 
+TEST_F(PlayScene, APetLivingByThePannedCameraStaysInItsView) {
+  Enter();
+  WaitForState(PetState::kLive);
+  const auto watchItLive = [&](int tenths) {
+    WaitForPetToComeBack(player, 5);
+    WaitForState(PetState::kLive, 5);
+    float walked = 0;
+    Vec3 before = Pet().Object().Position();
+    for (int tenth = 0; tenth < tenths; ++tenth) {
+      player.Wait(0.1f);
+      const Vec3 feet = Camera::Main()->WorldToScreen(Pet().Object().Position());
+      ASSERT_TRUE(feet.z > 0 && feet.x > 60 && feet.x < 1020 && feet.y > 250 && feet.y < 1700)
+          << feet.x << ", " << feet.y << " in " << Pet().State();
+      walked += Distance(before, Pet().Object().Position());
+      before = Pet().Object().Position();
+    }
+    EXPECT_GT(walked, 3);
+  };
+  const RotateCamera& pan = player.Find<RotateCamera>();
+  for (const auto& [button, end] : {std::pair{"RotateLeft", RotateCamera::kLeftmost},
+                                    std::pair{"RotateRight", RotateCamera::kRightmost}}) {
+    SCOPED_TRACE(button);
+    const Vec2 held = player.Where(button).at(0).point;
+    player.Swipe(held, held, 0.8f);
+    ASSERT_EQ(pan.Object().Position().x, end);
+    watchItLive(550);
+  }
+  // The phone's camera looks on from elsewhere.
+  player.Tap("SwichCamera");
+  watchItLive(300);
+}
+
 TEST_F(PlayScene, LostTrackingOffersATerrainInCameraModeOnly) {
   Enter();
   player.SetTracking(TrackingLoss::InsufficientLight);

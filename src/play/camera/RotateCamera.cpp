@@ -1,6 +1,7 @@
 #include "play/camera/RotateCamera.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "play/camera/SwitchCamera.h"
 
@@ -17,12 +18,18 @@ void RotateCamera::Update() {
   // The last step before an end is cut short, so that the camera stays within its stretch.
   if (rotateYLeft && position.x > kLeftmost) position.x = std::max(position.x - kUnitsPerFrame, kLeftmost);
   if (rotateYRight && position.x < kRightmost) position.x = std::min(position.x + kUnitsPerFrame, kRightmost);
+  if (position == Object().Position()) return;
   Object().SetPosition(position);
+  hasPanned = true;
 }
 
 void RotateCamera::Release(bool& held) {
   held = false;
-  switchCamera->SetPlaceForPet();
+  if (std::exchange(hasPanned, false)) {
+    switchCamera->FollowPan();
+  } else {
+    switchCamera->SetPlaceForPet();
+  }
 }
 
 }  // namespace wyldra

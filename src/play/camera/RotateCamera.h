@@ -25,6 +25,8 @@ class RotateCamera : public Component {
   void Release(bool& held);
 
   bool rotateYLeft = false, rotateYRight = false;
+  /// Whether the camera has moved since a button was last released.
+  bool hasPanned = false;
 };
 
 }  // namespace wyldra

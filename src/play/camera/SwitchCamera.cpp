@@ -72,7 +72,16 @@ void SwitchCamera::SetPlaceForPet() {
 }
 
 void SwitchCamera::DelayGetPosition() {
-  if (const auto controller = RenewComeInPoint()) pet->SetPosition(controller->placeToPetComeInProjector);
+  const auto controller = RenewComeInPoint();
+  if (!controller) return;
+  pet->SetPosition(controller->placeToPetComeInProjector);
+  // Its wander points may lie ahead of the other camera.
+  controller->FollowComeInPoint();
+}
+
+void SwitchCamera::FollowPan() {
+  SetPlaceForPet();
+  if (pet) pet->Get<PetEatController>()->FollowComeInPoint();
 }
 
 }  // namespace wyldra

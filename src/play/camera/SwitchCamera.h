@@ -39,6 +39,8 @@ class SwitchCamera : public Component {
   void SetPlaceForPet();
   /// Puts the pet on that place at once.
   void DelayGetPosition();
+  /// As SetPlaceForPet, once the camera has been panned: a pet left living by the old place comes along.
+  void FollowPan();
 
   void Start() override;
 

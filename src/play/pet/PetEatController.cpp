@@ -130,6 +130,10 @@ void PetEatController::SetPlaceToPetComeInProjector() {
   placeToPetComeInProjector = OnGround(placeToPetComeIn, FindByTag(PlayTag::kGround));
 }
 
+void PetEatController::FollowComeInPoint() {
+  if (state == PetState::kWatingEat || state == PetState::kLive) ChangeState(PetState::kMoveToPlayerStart);
+}
+
 void PetEatController::MoveToPlayer() {
   timeProcessed = 0;
   if (DistanceTo(placeToPetComeInProjector) < kArrivalDistance) {

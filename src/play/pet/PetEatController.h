@@ -61,6 +61,10 @@ class PetEatController : public Component {
   void WhenBellButtonClick();
   void DelayNextAnimation() { livePlan.Advance(); }
   void SetPlaceToPetComeInProjector();
+  /// Once the come-in point has been moved away from where the pet waits or wanders, as a pan or a change of
+  /// camera moves it: such a pet comes back to the new point and lives around it. A busy pet comes back there
+  /// anyway when it is done.
+  void FollowComeInPoint();
 
   void IdleAnimation();
   void WalkAnimation();

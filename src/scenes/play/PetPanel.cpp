@@ -16,15 +16,14 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kCounter{290, 80};
 constexpr float kLine = 76;
 
 void BuildStatLabels(const PlayScene& scene, TutorialPetLevelUp& tutorial) {
   HealthAndExpProccess& labels = scene.gameManager.Add<HealthAndExpProccess>();
   const auto counter = [&](const char* icon, float inset) -> Text& {
-    return Counter(scene.hud, icon, At(Alignment::TopRight, kCounter, {inset, kMargin + 24}));
+    return Counter(scene.hud, icon, At(Alignment::TopRight, kCounterSize, {inset, kCounterInset}));
   };
-  labels.exp = counter("experience", 2 * kMargin + kCounter.x);
+  labels.exp = counter("experience", 2 * kMargin + kCounterSize.x);
   labels.health = counter("heart", kMargin);
   labels.tutorialPetLevelUp = tutorial;
 }

@@ -34,7 +34,9 @@ constexpr float kColumnTop = 190;
 PlayScene BuildFrame() {
   const PlayerScene frame = BuildPlayerScene();
   const auto column = [&](Alignment corner) -> GameObject& {
-    return Column(frame.hud, At(corner, {kSideButtonSize.x, 560}, {4, kColumnTop}), 10);
+    GameObject& buttons = Column(frame.hud, At(corner, {kSideButtonSize.x, 560}, {4, kColumnTop}), 10);
+    buttons.tag = kSideColumnTag;
+    return buttons;
   };
   return {frame, column(Alignment::TopLeft), column(Alignment::TopRight), Group(frame.hud, "Actions")};
 }

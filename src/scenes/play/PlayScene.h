@@ -14,6 +14,13 @@ struct PlayScene : PlayerScene {
   GameObject& actions;
 };
 
+/// Tags the columns of buttons along the screen's sides, which what floats in the world keeps clear of.
+inline constexpr char kSideColumnTag[] = "SideColumn";
+
+/// The experience and health counters, along the top right.
+inline constexpr Vec2 kCounterSize{290, 80};
+inline constexpr float kCounterInset = kit::kMargin + 24;  // From the top.
+
 /// The food and toy buttons, in the bottom corners.
 inline constexpr float kActionSide = 216;
 inline constexpr float kAboveActions = kActionSide + kit::kMargin + kit::kGap;
