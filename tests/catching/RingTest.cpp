@@ -71,6 +71,27 @@ TEST_F(RingTest, OrdinarySwipesHitAnEasyPetInBothModesAndWideOnesMiss) {
   }
 }
 
+TEST_F(RingTest, ASwipeThatEndsOnAPetHitsItNearOrFar) {
+  WalkUntilPetAppears(player);
+  Catcher().SetEnabled(false);
+  player.Wait(3);
+  // The near edge of the field, its middle, its far side and a far corner.
+  constexpr Vec3 kPlaces[] = {{0, 0, 4.6f}, {2, 0, 6.5f}, {0, 0, 9}, {-5.5f, 0, 8.8f}};
+  for (const char* mode : {"camera picture", "meadow"}) {
+    for (const Vec3 place : kPlaces) {
+      PinPet(player, place);
+      for (const float height : {0.2f, 0.8f}) {
+        Catcher().canCatchPet = true;
+        ThrowRingAtPet(player, height);
+        player.Wait(3);
+        EXPECT_FALSE(Catcher().canCatchPet)
+            << mode << " at " << place.x << ", " << place.z << " to " << height;
+      }
+    }
+    SwitchMode();
+  }
+}
+
 TEST_F(RingTest, ASecondRingOnTheSamePetChangesNothing) {
   WalkUntilPetAppears(player);
   HitPet(player);

@@ -75,6 +75,38 @@ TEST_F(CatchJourney, LeavingReportsTheRingsOnceAndOnlyWhenTheServerHearsOfThem) 
   EXPECT_EQ(Prefs().GetToturialCatchPet(), 1);
 }
 
+TEST_F(CatchJourney, RingsThrownBeforeThePhoneGoesHomeStayThrown) {
+  CatchPet(player);
+  for (int ring = 0; ring < 2; ++ring) {
+    ThrowRing(player);
+    player.Wait(1);
+  }
+  const int left = Rings().ringCountNumber;
+  player.Pause();
+  player.Resume();
+  WaitForHub(player);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), left);
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, left);
+  EXPECT_TRUE(player.Sees(std::to_string(left)));
+
+  // Until the server has heard of a ring, the player stays where it was thrown.
+  ThrowRing(player);
+  player.Network().Fail("/Pets/UseRing", 0, 1);
+  player.Pause();
+  player.Resume();
+  player.TapWhenReady("ClosePopUp");
+  EXPECT_EQ(player.Scene(), kCatchScene);
+  player.Network().Hold("/Pets/UseRing");
+  player.Tap("UseRing");
+  player.Pause();
+  player.Resume();
+  player.Network().Restore();
+  WaitForHub(player);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), left - 1);
+  EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), 3u);
+}
+
 TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {
   WalkUntilPetAppears(player);
   player.SetTracking(TrackingLoss::CameraUnavailable);

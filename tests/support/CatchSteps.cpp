@@ -1,10 +1,13 @@
 #include "support/CatchSteps.h"
 
+#include "art/pets/Pets.h"
 #include "catching/encounter/PetCatchController.h"
+#include "catching/pets/PetAIWanderer.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
 #include "core/player/ItemRepository.h"
 #include "platform/graphics/Camera.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "support/HubSteps.h"
 #include "support/ShopSteps.h"
 
@@ -43,8 +46,25 @@ void FacePet(TestPlayer& player) {
   player.Wait(0.1f);
 }
 
-void ThrowRing(TestPlayer& player, Vec2 pixels) {
-  player.Swipe(kRingOnScreen, kRingOnScreen + pixels, 0.25f);
+void ThrowRing(TestPlayer& player, Vec2 pixels) { ThrowRingTo(player, kRingOnScreen + pixels); }
+
+void ThrowRingTo(TestPlayer& player, Vec2 end) { player.Swipe(kRingOnScreen, end, 0.25f); }
+
+void PinPet(TestPlayer& player, Vec3 place) {
+  GameObject& pet = *player.Find<PetCatchController>().petClone;
+  pet.Get<PetAIWanderer>()->SetEnabled(false);
+  pet.Get<NavMeshAgent>()->SetEnabled(false);
+  pet.SetPosition(place);
+  FacePet(player);
+}
+
+void ThrowRingAtPet(TestPlayer& player, float heightShare, float sideShare) {
+  const GameObject& pet = *player.Find<PetCatchController>().petClone;
+  const art::PetSize size = art::SizeOfPet(PetGenerateRepository::WildPet().name);
+  const Camera& camera = Camera::Main();
+  const Vec3 aim = pet.Position() + heightShare * size.height * kUp +
+                   sideShare * 2 * size.radius * camera.Object().Right();
+  ThrowRingTo(player, Vec2(camera.WorldToScreen(aim)));
 }
 
 void HitPet(TestPlayer& player) {

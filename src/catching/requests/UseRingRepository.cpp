@@ -13,12 +13,17 @@ void UseRingRepository::UseRing() { StartRoutine(GetUseRing()); }
 Task<bool> UseRingRepository::ReportRings() {
   if (isReporting) co_return false;
   isReporting = true;
-  const Query query = Query(urlUseRing).Add("quanlity", ringCount->ringUsed).Add("itemUserId", ringCount->id);
+  const int thrown = ringCount->ringUsed;
+  const Query query = Query(urlUseRing).Add("quanlity", thrown).Add("itemUserId", ringCount->id);
   Log::Info(query.Parameters());
   const RawOutcome outcome = co_await Send(Verb::Post, query);
   isReporting = false;
-  co_return !outcome.ReportFailure("error", claimStatusPopup);
+  if (outcome.ReportFailure("error", claimStatusPopup)) co_return false;
+  ringCount->ringUsed -= thrown;
+  co_return true;
 }
+
+bool UseRingRepository::HasRingsToReport() const { return ringCount->ringUsed > 0; }
 
 Routine UseRingRepository::GetUseRing() {
   const bool reported = co_await ReportRings();

@@ -16,8 +16,10 @@ class UseRingRepository : public RepositoryBase {
 
   /// Does nothing while a report is under way, since a second one would take the rings again.
   void UseRing();
-  /// The report alone, for another way out. Tells whether it arrived.
+  /// The report alone, for another way out. Tells whether it arrived; once it has, the rings it named no
+  /// longer count as thrown, so that no later report takes them again.
   Task<bool> ReportRings();
+  bool HasRingsToReport() const;
 
  private:
   Routine GetUseRing();

@@ -5,6 +5,7 @@
 #include "scenes/catching/CatchScene.h"
 #include "scenes/common/Sharing.h"
 #include "scenes/kit/Kit.h"
+#include "startup/AppPaused.h"
 
 namespace wyldra::scenes {
 
@@ -26,6 +27,7 @@ void BuildCatchHud(const CatchScene& scene) {
   UseRingRepository& exit = scene.AddRepository<UseRingRepository>();
   exit.ringCount = scene.rings;
   scene.ExitButton("UseRing").onClick.Add(exit, &UseRingRepository::UseRing);
+  scene.gameManager.Get<AppPaused>()->useRing = exit;
 
   SideButton(scene.hud, "SwitchModeCamera", "camera", "Camera",
              At(Alignment::TopRight, kSideButtonSize, {0, kMargin}))

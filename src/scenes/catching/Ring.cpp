@@ -11,12 +11,13 @@
 namespace wyldra::scenes {
 namespace {
 
-// A swipe's force rises at about 28 degrees whatever its length, and trebles between 300 and 700 pixels.
-// Tipped down and under weak gravity, all those throws pass the spawn point at a pet's height; a longer one
-// carries further.
-constexpr float kTipDegrees = 13.5f;
+// A swipe's force rises at about 28 degrees whatever its length, and about doubles between a swipe that ends
+// on a pet at the near edge of the field (some 500 pixels up from the ring) and one that ends on a pet at its
+// far side (some 750). Tipped down so that it leaves the hand a little above level, under full gravity, the
+// ring then passes every pet within half a metre of the height at which the swipe ended on it. Tipped less,
+// or under weaker gravity, it flies over far pets; tipped more, a short swipe drops before the spawn point.
+constexpr float kTipDegrees = 22;
 constexpr float kMass = 0.85f;
-constexpr float kGravityScale = 0.55f;
 constexpr float kDrag = 0.25f;
 /// In the ring's own units.
 constexpr float kReach = 0.33f;
@@ -63,7 +64,6 @@ void BuildRing(GameObject& object, AudioSource& throwSource) {
   object.localRotation = Euler(kTipDegrees, 0, 0);
   Rigidbody& body = object.Add<Rigidbody>();
   body.mass = kMass;
-  body.gravityScale = kGravityScale;
   body.drag = kDrag;
   body.isKinematic = body.freezeRotation = true;
 
