@@ -119,16 +119,34 @@ TEST_F(RequestTest, ASlowRenewalMakesEachWaitingRequestRenewForItself) {
   EXPECT_EQ(probe.replies, 3);
 }
 
-TEST_F(RequestTest, AFailedRenewalLeavesAnEmptyTokenForTenMinutes) {
-  Preferences::SetString("accessToken", "yesterday's");
-  network.Fail(kLogin, 500, 1);
-  Ask();
-  now += 600s;
-  Ask();
-  EXPECT_EQ(LastAuthorization(), "Bearer ");
-  now += 1s;
-  Ask();
-  EXPECT_EQ(LastAuthorization(), "Bearer fresh");
+TEST_F(RequestTest, ARefusedRenewalKeepsTheTokenHeldAndIsTriedAgainSecondsLater) {
+  const std::pair<int, const char*> refusals[] = {
+      {0, ""}, {500, ""}, {200, R"({"code":"ERROR","desc":"Try later","data":{"result":{}}})"}};
+  for (const auto& [status, body] : refusals) {
+    SCOPED_TRACE(status);
+    Prefs().SaveAccessToken("held");
+    now += 601s;
+    network.Script(
+        kLogin,
+        [=](const HttpRequest&) {
+          return HttpResponse{status, body, "refused"};
+        },
+        1);
+    const std::size_t logins = Logins();
+    const std::size_t asked = network.Sent("/Probe").size();
+    Ask(2);
+    // The second request waits for the renewal, and then goes on with the token held too.
+    Run(2.5f);
+    EXPECT_EQ(Logins(), logins + 1);
+    EXPECT_EQ(network.Sent("/Probe").size(), asked + 2);
+    EXPECT_EQ(LastAuthorization(), "Bearer held");
+    EXPECT_EQ(Preferences::GetString("accessToken"), "held");
+    Run();
+    Ask();
+    EXPECT_EQ(LastAuthorization(), "Bearer fresh");
+    EXPECT_EQ(Preferences::GetString("accessToken"), "fresh");
+  }
+  EXPECT_EQ(probe.replies, 9);
 }
 
 TEST_F(RequestTest, AnUnreadableRenewalStoresNothingAndIsTriedAgainAtOnce) {

@@ -314,12 +314,7 @@ TEST_F(AccountJourney, AHubWhoseServerHangsOrTalksRubbishKeepsItsStoredData) {
   const std::string name = Record()["userName"];
   GamePlayerPrefs::getInstant().SaveStep(25);
   GamePlayerPrefs::getInstant().SavePetCaugth();
-  const auto stored = [] {
-    PreferenceStore::Values values = Runtime::Current().Get<PreferenceStore>().values;
-    // Every start renews these, and a failed renewal empties the first.
-    for (const char* token : {"accessToken", "refreshToken"}) values.erase(token);
-    return values;
-  };
+  const auto stored = [] { return Runtime::Current().Get<PreferenceStore>().values; };
   const PreferenceStore::Values before = stored();
 
   const std::optional<HttpResponse> hang;
@@ -332,7 +327,6 @@ TEST_F(AccountJourney, AHubWhoseServerHangsOrTalksRubbishKeepsItsStoredData) {
                                                  HttpResponse{200, R"({"code":7,"data":"none"})"}};
   for (const std::optional<HttpResponse>& answer : answers) {
     SCOPED_TRACE(answer ? answer->error + answer->text : "hanging");
-    GamePlayerPrefs::getInstant().SaveAccessToken("from the last run");
     player.Restart();
     player.Network().Restore();
     answer ? player.Network().Script("", [&](const HttpRequest&) { return answer; })
@@ -345,6 +339,21 @@ TEST_F(AccountJourney, AHubWhoseServerHangsOrTalksRubbishKeepsItsStoredData) {
     EXPECT_THAT(player.Texts(), testing::IsSupersetOf({name, std::string("1,000")}));
     EXPECT_TRUE(player.CanTap("OpenSettingsCanvas"));
   }
+}
+
+TEST_F(AccountJourney, ARefusedRenewalLeavesThePlayerSignedInAndWithTheirPets) {
+  SignInAsGuest(player);
+  player.Restart();
+  player.Network().Fail("/Authenticate/CreatedUserGuest", 0, 1);
+  ReachHub(player);
+  EXPECT_FALSE(player.Sees("No pets yet"));
+  EXPECT_TRUE(player.Sees("Fox"));
+
+  player.Restart();
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("PlayNowButton"));
+  ReachHub(player);
+  EXPECT_EQ(player.Network().Sent("/Authenticate/CreatedUserGuest").size(), 3u);
 }
 
 TEST_F(AccountJourney, ProfileEditsReachTheServerAsTyped) {

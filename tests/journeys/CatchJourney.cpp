@@ -2,6 +2,7 @@
 #include "catching/panels/PetCatchCanvasManager.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
+#include "core/Texts.h"
 #include "platform/text/Localization.h"
 #include "support/ShopSteps.h"
 
@@ -105,6 +106,33 @@ TEST_F(CatchJourney, RingsThrownBeforeThePhoneGoesHomeStayThrown) {
   WaitForHub(player);
   EXPECT_EQ(OwnedOnServer(player, "Ring"), left - 1);
   EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), 3u);
+}
+
+TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {
+  player.Network().Hold("/Pets/CatchPet");
+  player.Network().Hold("/Pets/PetGenerate");
+  WalkUntilPetAppears(player);
+  HitPet(player);
+  player.Wait(25);
+  EXPECT_FALSE(player.Sees(kNetworkError));
+  player.WaitForText(kNetworkError, 10);
+  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady("ClosePetOutPopup");
+  EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+  EXPECT_TRUE(player.Where("Pet").empty());
+  EXPECT_EQ(Prefs().GetPetCaught(), 0);
+
+  // The next pet waits for the wild-pet request that the lost catch made, until that fails too.
+  player.Walk(4);
+  EXPECT_TRUE(player.Where("Pet").empty());
+  player.WaitForText(kNetworkError, 30);
+  player.TapWhenReady("ClosePopUp");
+  player.WaitUntil([&] { return !player.Where("Pet").empty(); }, 1, "the next pet");
+
+  player.Network().Restore();
+  HitPet(player);
+  CollectCatch(player);
+  EXPECT_EQ(Prefs().GetPetCaught(), 1);
 }
 
 TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {

@@ -126,7 +126,9 @@ TEST_F(PlayScene, ABoarFightsInViewThoughItKeepsItsDistance) {
   PetUsers boar = PetStorageRepository::Instance->response.data.at(0);
   boar.classPets = "Wild_Boar";
   GlobalControl::Instance->GetDataPet(boar);
-  player.Network().Hold("/Pets/GetListPetOfUser");
+  nlohmann::json list = player.AskServer("/Pets/GetListPetOfUser");
+  list["data"][0]["classPets"] = boar.classPets;
+  player.Network().Answer("/Pets/GetListPetOfUser", list.dump());
   Enter();
   ASSERT_EQ(Pet().Object().name, "Wild_Boar_Common");
   PickToy(player, "Snail");

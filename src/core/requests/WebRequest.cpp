@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
+#include "platform/scene/Time.h"
 
 namespace wyldra {
 
@@ -14,6 +15,12 @@ namespace {
 
 /// How long a request gives another's renewal before it judges the token for itself.
 constexpr float kRenewalWaitSeconds = 3;
+/// After a refused renewal, the requests of the next few seconds go on with the token held rather than each
+/// asking again.
+constexpr double kRetrySeconds = 4;
+
+/// The game time before which no renewal is tried.
+PerRun<double> renewalBarredUntil;
 
 const std::pair<const char*, const char*> kContentType{"Content-Type", "application/json"};
 const std::pair<const char*, const char*> kPlatform{"Platform", Device::kPlatformName};
@@ -25,17 +32,28 @@ HttpRequest RenewalRequest() {
   return request;
 }
 
-void StoreRenewal(const HttpResponse& response) {
+enum class Renewal { Renewed, Refused, Unreadable };
+
+/// Stores the tokens of a reply that has them. Otherwise the token held stays, in memory and in the store,
+/// and still counts as expired.
+Renewal StoreRenewal(const HttpResponse& response) {
   GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
   if (response.Failed()) {
     Log::Error("CheckAndGetNewAccessToken error " + response.error);
-    prefs.SaveAccessToken("");
-  } else if (const auto reply = json::Read<AuthenticateCreatedUserGuest>(response.text)) {
-    prefs.SaveAccessToken(reply->data.result.accessToken);
-    prefs.SaveRefreshToken(reply->data.result.refreshToken);
-  } else {
-    Log::Error("CheckAndGetNewAccessToken: the reply is unreadable");
+    return Renewal::Refused;
   }
+  const auto reply = json::Read<AuthenticateCreatedUserGuest>(response.text);
+  if (!reply) {
+    Log::Error("CheckAndGetNewAccessToken: the reply is unreadable");
+    return Renewal::Unreadable;
+  }
+  if (reply->data.result.accessToken.empty()) {
+    Log::Error("CheckAndGetNewAccessToken error: the reply holds no access token");
+    return Renewal::Refused;
+  }
+  prefs.SaveAccessToken(reply->data.result.accessToken);
+  prefs.SaveRefreshToken(reply->data.result.refreshToken);
+  return Renewal::Renewed;
 }
 
 }  // namespace
@@ -68,10 +86,11 @@ Routine WebRequest::CheckAndGetNewAccessToken() {
   if (ChecksInternet::instance && !ChecksInternet::instance->CheckInternetConnection()) co_return;
   if (*isDogingGetNewAccessToken) co_await WaitForSeconds(kRenewalWaitSeconds);
   if (!GamePlayerPrefs::getInstant().IsAccessTokenExpired()) co_return;
+  if (!Time::HasReached(*renewalBarredUntil)) co_return;
 
   *isDogingGetNewAccessToken = true;
   const HttpResponse response = co_await Http::Send(RenewalRequest());
-  StoreRenewal(response);
+  if (StoreRenewal(response) == Renewal::Refused) *renewalBarredUntil = Time::Now() + kRetrySeconds;
   *isDogingGetNewAccessToken = false;
 }
 

@@ -33,7 +33,9 @@ class WebRequest {
   void AddHeader();
   const HttpRequest& LastRequest() const { return last; }
 
-  /// Repeats the device-id login when the token has expired and the device is not known to be offline.
+  /// Repeats the device-id login when the token has expired and the device is not known to be offline. A
+  /// login that fails or brings no token leaves the token held, which the requests of the next few seconds
+  /// carry.
   static Routine CheckAndGetNewAccessToken();
 
  private:

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
+/// Bytes a second; a transfer slower than this for the stall limit has stopped.
+constexpr long kLeastSpeed = 1;
 
 template <auto kRelease>
 struct Releaser {
@@ -34,12 +36,18 @@ bool IsLoopback(const std::string& url) {
 /// One exchange on its way; leaves the multi handle when destroyed.
 class Transfer {
  public:
-  Transfer(CURLM* multi, HttpExchange& exchange) : exchange(exchange), multi(multi) {
+  Transfer(CURLM* multi, HttpExchange& exchange, const HttpLimits& limits)
+      : exchange(exchange), multi(multi) {
     const HttpRequest& request = exchange.request;
     const std::string url = MakeUrlSafe(request.url);
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    Set(CURLOPT_LOW_SPEED_LIMIT, kLeastSpeed);
+    // The library counts this in whole seconds.
+    Set(CURLOPT_LOW_SPEED_TIME,
+        static_cast<long>(std::chrono::ceil<std::chrono::seconds>(limits.stall).count()));
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
     if (IsLoopback(url)) Set(CURLOPT_PROXY, "");
@@ -91,9 +99,10 @@ class Transfer {
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-    std::string& received = static_cast<Transfer*>(transfer)->received;
-    if (received.size() + count > CurlTransport::kMaxReplyBytes) return 0;
-    received.append(bytes, count);
+    Transfer& self = *static_cast<Transfer*>(transfer);
+    if (self.received.size() + count > CurlTransport::kMaxReplyBytes) return 0;
+    self.received.append(bytes, count);
+    self.exchange.received = self.received.size();
     return count;
   }
 
@@ -124,7 +133,7 @@ struct CurlTransport::State {
   std::list<Transfer> transfers;
 };
 
-CurlTransport::CurlTransport() {
+CurlTransport::CurlTransport(HttpLimits limits) : limits(limits) {
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (started != CURLE_OK) throw std::runtime_error(curl_easy_strerror(started));
   state = std::make_unique<State>();
@@ -133,7 +142,7 @@ CurlTransport::CurlTransport() {
 CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::Start(HttpExchange& exchange) {
-  state->transfers.emplace_back(state->multi.get(), exchange);
+  state->transfers.emplace_back(state->multi.get(), exchange, limits);
 }
 
 void CurlTransport::Cancel(HttpExchange& exchange) {

@@ -7,13 +7,14 @@
 
 namespace wyldra {
 
-/// The real network: http and https only, certificates verified, no time-out.
+/// The real network: http and https only, certificates verified. A request that cannot connect within the
+/// connect limit, or whose reply stops coming for the stall limit, fails as a transport error.
 class CurlTransport : public HttpTransport {
  public:
   /// A longer reply is a transport error.
   static constexpr std::size_t kMaxReplyBytes = 8 << 20;
 
-  CurlTransport();
+  explicit CurlTransport(HttpLimits limits = {});
   ~CurlTransport() override;
 
   void Start(HttpExchange& exchange) override;
@@ -22,6 +23,7 @@ class CurlTransport : public HttpTransport {
 
  private:
   struct State;
+  HttpLimits limits;
   std::unique_ptr<State> state;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/input/Input.h"
 #include "platform/net/CurlTransport.h"
@@ -13,12 +14,21 @@ namespace {
 /// A request sent just before a scene change should still reach the server, though nobody awaits its reply.
 constexpr double kAbandonedGraceSeconds = 2;
 
-HttpTransport& TransportOf(Runtime& runtime) {
+HttpLimits LimitsOf(const Runtime& runtime) {
+  const HttpLimits* provided = runtime.Find<HttpLimits>();
+  return provided ? *provided : HttpLimits();
+}
+
+HttpTransport& TransportOf(Runtime& runtime, const HttpLimits& limits) {
   HttpTransport* provided = runtime.Find<HttpTransport>();
-  return provided ? *provided : runtime.Get<CurlTransport>();
+  return provided ? *provided : runtime.Provide<CurlTransport>(limits);
 }
 
 HttpResponse Offline() { return {.error = "The device is offline"}; }
+
+HttpResponse Unanswered(std::chrono::milliseconds silence) {
+  return {.error = "No reply for " + std::to_string(silence.count()) + " ms"};
+}
 
 }  // namespace
 
@@ -27,9 +37,13 @@ struct HttpClient::Call {
   HttpExchange exchange;
   double sentAt = 0;
   bool resumable = false;
+  /// Of the phone's own time, since the last byte of the reply or since it was sent.
+  double silentSeconds = 0;
+  std::size_t heard = 0;
 };
 
-HttpClient::HttpClient() : transport(TransportOf(Runtime::Current())) {}
+HttpClient::HttpClient()
+    : limits(LimitsOf(Runtime::Current())), transport(TransportOf(Runtime::Current(), limits)) {}
 
 HttpClient::~HttpClient() {
   for (const auto& call : calls) {
@@ -58,6 +72,7 @@ void HttpClient::BeginFrame() {
     call->exchange.response = Offline();
   }
   transport.Poll(std::chrono::milliseconds(0));
+  EndSilentCalls();
   for (const auto& call : calls) call->resumable = call->exchange.response.has_value();
 
   calls.remove_if([this](const std::shared_ptr<Call>& call) {
@@ -67,6 +82,21 @@ void HttpClient::BeginFrame() {
     transport.Cancel(call->exchange);
     return true;
   });
+}
+
+void HttpClient::EndSilentCalls() {
+  // The phone's time, which runs on behind a full-screen advert, while the game's stands still.
+  const double seconds = Runtime::Current().time.realDelta;
+  const double limit = std::chrono::duration<double>(limits.Silence()).count();
+  for (const auto& call : calls) {
+    if (call->exchange.response) continue;
+    if (std::exchange(call->heard, call->exchange.received) != call->exchange.received) {
+      call->silentSeconds = 0;
+    } else if ((call->silentSeconds += seconds) >= limit) {
+      transport.Cancel(call->exchange);
+      call->exchange.response = Unanswered(limits.Silence());
+    }
+  }
 }
 
 bool HttpClient::IsNextToResume(const Call& call) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 
 #include "platform/net/HttpRequest.h"
@@ -11,6 +12,19 @@ namespace wyldra {
 struct HttpExchange {
   HttpRequest request;
   std::optional<HttpResponse> response;
+  /// Bytes of the reply so far, counted by the transport as they come.
+  std::size_t received = 0;
+};
+
+/// How long a request may wait for its reply. A run may provide others, as a test does.
+struct HttpLimits {
+  /// To reach the server.
+  std::chrono::milliseconds connect{10'000};
+  /// For the next byte of the reply, once connected.
+  std::chrono::milliseconds stall{20'000};
+
+  /// The longest that a request goes without a byte of its reply, whatever carries it.
+  std::chrono::milliseconds Silence() const { return connect + stall; }
 };
 
 /// Carries requests: the network in the game, a script in tests. Called on the main thread only.

@@ -17,10 +17,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Takes one connection, reads up to `requestEnd` and answers with exactly the bytes it was given.
-class OneShotServer {
+/// Listens on a port of its own, and leaves each connection waiting in the queue: a request goes out, and
+/// nothing comes back.
+class Listener {
  public:
-  explicit OneShotServer(std::string answer, std::string requestEnd = "\r\n\r\n") {
+  Listener() {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -28,6 +29,19 @@ class OneShotServer {
     listen(listener, 1);
     getsockname(listener, generic, &size);
     host = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  }
+  ~Listener() { close(listener); }
+
+  std::string Url() const { return "http://" + host; }
+
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  std::string host;
+};
+
+/// Takes one connection, reads up to `requestEnd` and answers with exactly the bytes it was given.
+class OneShotServer : public Listener {
+ public:
+  explicit OneShotServer(std::string answer, std::string requestEnd = "\r\n\r\n") {
     received = std::async(std::launch::async, [=, this] {
       const int peer = accept(listener, nullptr, nullptr);
       std::string request;
@@ -40,13 +54,8 @@ class OneShotServer {
   ~OneShotServer() {
     shutdown(listener, SHUT_RDWR);
     if (received.valid()) received.wait();
-    close(listener);
   }
 
-  std::string Url() const { return "http://" + host; }
-
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  std::string host;
   std::future<std::string> received;
 };
 
@@ -145,6 +154,38 @@ TEST_F(HttpTest, AHangingRequestDoesNotHoldUpLaterOnes) {
   ASSERT_EQ(responses.size(), 2u);
   EXPECT_EQ(responses[0].text, "second");
   EXPECT_EQ(responses[1].text, "third");
+}
+
+TEST_F(HttpTest, TheWireGivesUpOnAServerThatNeverAnswers) {
+  const Listener server;
+  CurlTransport wire({.connect = 1s, .stall = 1s});
+  HttpExchange exchange{{"GET", server.Url()}};
+  const auto start = std::chrono::steady_clock::now();
+  wire.Start(exchange);
+  while (!exchange.response && std::chrono::steady_clock::now() - start < 10s) wire.Poll(20ms);
+  const auto waited = std::chrono::steady_clock::now() - start;
+
+  ASSERT_TRUE(exchange.response);
+  EXPECT_TRUE(exchange.response->IsTransportError());
+  EXPECT_THAT(exchange.response->error, testing::HasSubstr("Timeout"));
+  EXPECT_GT(waited, 900ms);
+  EXPECT_LT(waited, 3s);
+}
+
+TEST_F(HttpTest, ARequestThatHearsNothingForTheLimitsFailsAsATransportError) {
+  runtime.Provide<HttpLimits>(HttpLimits{.connect = 1s, .stall = 1s});
+  auto& transport = runtime.Provide<HttpTransport, ManualTransport>();
+  Begin("silent");
+  Begin("trickling");
+  Frames(15);
+  transport.open[1]->received = 10;
+  Frames(10);
+  ASSERT_EQ(responses.size(), 1u);
+  EXPECT_TRUE(responses[0].IsTransportError());
+  EXPECT_EQ(transport.open.size(), 1u);
+  Frames(20);
+  ASSERT_EQ(responses.size(), 2u);
+  EXPECT_THAT(transport.open, testing::IsEmpty());
 }
 
 TEST_F(HttpTest, GoingOfflineFailsRequestsOldAndNew) {
