@@ -1,3 +1,4 @@
+#include "desktop/window/Fingers.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Localization.h"
@@ -81,6 +82,26 @@ TEST_F(PhoneTest, ThePhoneSpeaksTheGamesLanguage) {
   EXPECT_THAT(player.Texts(), IsSupersetOf({"W halten", "F1", "Netz an"}));
   player.Pause();
   EXPECT_TRUE(player.Sees("zurück zum Spiel"));
+}
+
+TEST(Fingers, TheFirstTwoOnTheScreenPinchAboutTheirMiddle) {
+  desktop::Fingers fingers;
+  fingers.Down(7, {400, 1000});
+  EXPECT_FALSE(fingers.Move(7, {410, 1000}));
+  fingers.Down(8, {610, 1000});
+  const std::optional<PinchGesture> apart = fingers.Move(8, {810, 1000});
+  ASSERT_TRUE(apart);
+  EXPECT_FLOAT_EQ(apart->scale, 2);
+  EXPECT_EQ(apart->centre, Vec2(610, 1000));
+
+  fingers.Down(9, {0, 0});
+  EXPECT_FALSE(fingers.Move(9, {100, 0}));
+  EXPECT_FLOAT_EQ(fingers.Move(7, {610, 1000}).value().scale, 0.5f);
+  // When one of the two lifts, the next finger takes its place.
+  fingers.Up(7);
+  EXPECT_EQ(fingers.Move(9, {410, 1000}).value().centre, Vec2(610, 1000));
+  fingers.Up(8);
+  EXPECT_FALSE(fingers.Move(9, {0, 0}));
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ const std::map<std::string, Command> kCommands = {
     {"swipe",
      {"X1 Y1 X2 Y2 SECONDS",
       [](auto& p, auto& a, auto&) { p.Swipe(Point(a, 0), Point(a, 2), Duration(a[4])); }}},
+    {"pinch", {"X Y SCALE", [](auto& p, auto& a, auto&) { p.Pinch(Point(a, 0), Number(a[2], 0)); }}},
     {"type", {"TEXT", [](auto& p, auto& a, auto&) { p.Type(a[0]); }}},
     {"key", {"NAME", [](auto& p, auto& a, auto&) { p.Key(a[0]); }}},
     {"walk", {"STEPS", [](auto& p, auto& a, auto&) { p.Walk(Number<int>(a[0], 0)); }}},

@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "support/Journey.h"
+#include "support/ScriptedWebEngine.h"
 #include "support/WebPageScene.h"
 
 namespace wyldra {
@@ -11,43 +12,8 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Kind = WebEvent::Kind;
-
-struct Transcript {
-  std::vector<std::string> calls;
-  std::vector<WebEvent> due;
-  std::vector<Vec2> taps;
-  Vec2 size{0}, scrolled{0};
-  int openPages = 0;
-};
-
-class ScriptedPage : public WebPage {
- public:
-  explicit ScriptedPage(Transcript& transcript) : transcript(transcript) { ++transcript.openPages; }
-  ~ScriptedPage() override { --transcript.openPages; }
-
-  void Resize(int width, int height) override { transcript.size = {width, height}; }
-  void SetTextZoom(int) override {}
-  void Load(const std::string& url) override { transcript.calls.push_back(url); }
-  void RunScript(const std::string& script) override { transcript.calls.push_back(script); }
-  void GoBack() override { transcript.calls.push_back("back"); }
-  void GoForward() override { transcript.calls.push_back("forward"); }
-  void Tap(Vec2 point) override { transcript.taps.push_back(point); }
-  void ScrollBy(Vec2 distance) override { transcript.scrolled += distance; }
-  std::vector<WebEvent> Poll() override { return std::exchange(transcript.due, {}); }
-  bool NeedsPainting() const override { return false; }
-  void Paint(Picture&) override {}
-
- private:
-  Transcript& transcript;
-};
-
-struct ScriptedEngine : WebEngine {
-  std::unique_ptr<WebPage> Open(const std::string&) override {
-    return std::make_unique<ScriptedPage>(transcript);
-  }
-
-  Transcript transcript;
-};
+using test::ScriptedEngine;
+using test::Transcript;
 
 class SampleWebViewTest : public test::Journey {
  protected:
@@ -119,6 +85,32 @@ TEST_F(SampleWebViewTest, ATouchTapsThePageAndADragOnlyScrollsIt) {
   EXPECT_THAT(page.taps, ElementsAre(Vec2(200, 120)));
   EXPECT_GT(page.scrolled.y, 400);
   EXPECT_NEAR(page.scrolled.x, 0, 0.01);
+}
+
+TEST_F(SampleWebViewTest, APinchOnThePageZoomsItAboutItsCentreAndEndsTheTouchsDragAndTap) {
+  using Zoom = std::pair<float, Vec2>;
+  Open("https://example.org/");
+  player.Pinch({300, 1000}, 1.5f);
+  player.Pinch({300, 100}, 2);
+  EXPECT_THAT(page.zooms, ElementsAre(Zoom(1.5f, {300, 920})));
+
+  // The first finger stays put while the second spreads from it, then both wander.
+  InputSystem& input = Runtime::Current().Get<InputSystem>();
+  for (const float wander : {0, 30}) {
+    input.TouchDown({500, 1000});
+    player.Frame();
+    for (int frame = 1; frame <= 10; ++frame) {
+      input.TouchMove({500, 1000 - wander * frame});
+      player.Pinch({540, 1000}, 1.1f);
+    }
+    input.TouchUp({500, 1000 - wander * 10});
+    player.Wait(1);
+  }
+  EXPECT_EQ(page.zooms.size(), 21u);
+  EXPECT_EQ(page.scrolled, Vec2(0));
+  EXPECT_THAT(page.taps, IsEmpty());
+  player.Touch({500, 700});
+  EXPECT_THAT(page.taps, ElementsAre(Vec2(500, 1220)));
 }
 
 }  // namespace

@@ -31,12 +31,18 @@ class Senses : public Component {
   void Update() override {
     if (const auto touch = Input::FirstTouchIn(TouchPhase::Began)) touchStart = touch->position;
     if (const auto touch = Input::FirstTouchIn(TouchPhase::Ended)) swipe = touch->position - touchStart;
+    if (const auto& pinch = Input::Pinch()) {
+      zoom *= pinch->scale;
+      zoomCentre = pinch->centre;
+    }
   }
   void OnApplicationPause(bool paused) override { pauses += paused; }
 
   int steps = 0;
   int pauses = 0;
   Vec2 swipe{0};
+  float zoom = 1;
+  Vec2 zoomCentre{0};
 
  private:
   float quick = 0;
@@ -105,6 +111,11 @@ void BuildBench() {
       {"steps", [&] { return std::to_string(senses.steps); }},
       {"pauses", [&] { return std::to_string(senses.pauses); }},
       {"swipe", [&] { return Whole(senses.swipe.x) + " " + Whole(senses.swipe.y); }},
+      {"zoom",
+       [&] {
+         return std::to_string(senses.zoom).substr(0, 4) + " at " + Whole(senses.zoomCentre.x) + " " +
+                Whole(senses.zoomCentre.y);
+       }},
       {"yaw", [&] { return Whole(glm::degrees(std::atan2(camera.Forward().x, camera.Forward().z))); }},
       {"network", [] { return Input::IsInternetReachable() ? "on" : "off"; }},
       {"tracking", [] { return std::to_string(static_cast<int>(Input::CameraTrackingLoss())); }},

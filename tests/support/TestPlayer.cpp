@@ -138,6 +138,11 @@ void TestPlayer::TapWhenReady(std::string_view nameOrText, int index) {
 
 void TestPlayer::Touch(Vec2 point) { Stroke(point, point, 1); }
 
+void TestPlayer::Pinch(Vec2 centre, float scale) {
+  app->phone.input.Pinch(scale, centre);
+  Frame();
+}
+
 void TestPlayer::Swipe(Vec2 from, Vec2 to, float seconds) {
   Stroke(from, to, std::max(1, FramesIn(seconds)));
 }

@@ -99,6 +99,8 @@ class TestPlayer {
   void TapWhenReady(std::string_view nameOrText, int index = 0);
   void Touch(Vec2 point);
   void Swipe(Vec2 from, Vec2 to, float seconds);
+  /// Two fingers about `centre`, moving `scale` times as far apart in a frame.
+  void Pinch(Vec2 centre, float scale);
   /// Replaces the focused field's text and ends the edit.
   void Type(std::string_view text);
   /// Taps the input field, and types.

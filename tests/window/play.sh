@@ -20,6 +20,10 @@ reads 'swipe: 100 400'
 mouse 100 500 mousedown 3
 mouse 200 500 mouseup 3
 reads 'yaw: 20'
+xdotool keydown ctrl
+mouse 270 480 click 4
+xdotool keyup ctrl
+reads 'zoom: 1.25 at 54[01] 9[56][0-9]'
 xdotool keydown w
 reads 'steps: 3'
 xdotool keyup w key h key h

@@ -56,10 +56,15 @@ void Keyboard::SelectAll() { phone.input.Press({Key::SelectAll}); }
 
 void Keyboard::ShowHelp(float seconds) {
   static constexpr HelpLine kControls[] = {
-      {"Mouse", "Tap and swipe"},    {"Hold W", "Walk"},
-      {"Arrows", "Look around"},     {"Right drag", "Look around"},
-      {"R", "Face forward again"},   {"H", "Home, and back"},
-      {"N", "Network off and on"},   {"T", "Lose camera tracking"},
+      {"Mouse", "Tap and swipe"},
+      {"Hold W", "Walk"},
+      {"Arrows", "Look around"},
+      {"Right drag", "Look around"},
+      {"R", "Face forward again"},
+      {"H", "Home, and back"},
+      {"N", "Network off and on"},
+      {"T", "Lose camera tracking"},
+      {"Ctrl + wheel", "Zoom the help page"},
       {"F1", "Show these controls"},
   };
   help = ShowHelpCard(kControls);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,9 @@ using Kind = WebEvent::Kind;
 
 // Makes the screen 360 CSS pixels wide, as a phone's is.
 constexpr float kPixelsPerCssPixel = 3;
+constexpr float kMostZoom = 3;
+// The game's own scripts run apart from the page's, so that no name of theirs meets one of the page's.
+constexpr char kGameWorld[] = "game";
 constexpr int kUsualFontCssPixels = 16;
 constexpr unsigned kFirstHttpErrorStatus = 400;
 // So that a busy page cannot hold up the game's frame.
@@ -77,6 +81,14 @@ void WebKitPage::OpenMessageChannel() {
 void WebKitPage::Resize(int width, int height) {
   gtk_widget_set_size_request(GTK_WIDGET(view), width, height);
   gtk_widget_show_all(window.get());
+  // As a phone's pinch does, zooming magnifies the page as it is laid out, and does not narrow it.
+  WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
+  webkit_user_content_manager_remove_all_style_sheets(content);
+  const std::string rule =
+      "html { min-width: " + std::to_string(std::lround(width / kPixelsPerCssPixel)) + "px }";
+  g_autoptr(WebKitUserStyleSheet) sheet = webkit_user_style_sheet_new(
+      rule.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+  webkit_user_content_manager_add_style_sheet(content, sheet);
 }
 
 void WebKitPage::SetTextZoom(int percent) {
@@ -88,6 +100,11 @@ void WebKitPage::Load(const std::string& url) { webkit_web_view_load_uri(view, u
 
 void WebKitPage::RunScript(const std::string& script) {
   webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void WebKitPage::RunOwnScript(const std::string& script) {
+  webkit_web_view_evaluate_javascript(view, script.c_str(), -1, kGameWorld, nullptr, nullptr, nullptr,
+                                      nullptr);
 }
 
 void WebKitPage::GoBack() { webkit_web_view_go_back(view); }
@@ -113,10 +130,31 @@ void WebKitPage::SendButton(GdkEventType type, Vec2 point) {
 }
 
 void WebKitPage::ScrollBy(Vec2 distance) {
-  unscrolled += distance / kPixelsPerCssPixel;
+  unscrolled += distance / (kPixelsPerCssPixel * zoom);
   const glm::ivec2 whole = unscrolled;
   unscrolled -= Vec2(whole);
   RunScript("scrollBy(" + std::to_string(whole.x) + ", " + std::to_string(whole.y) + ")");
+}
+
+void WebKitPage::ZoomBy(float factor, Vec2 around) {
+  const float before = std::exchange(zoom, std::clamp(zoom * factor, 1.f, kMostZoom));
+  if (zoom == before) return;
+  // The page runs elsewhere, but takes these in turn: where the point falls on the element under it, then the
+  // new zoom, then a scroll that brings that place of the element back to the point.
+  const auto cssPoint = [&](float scale) {
+    const Vec2 point = around / (kPixelsPerCssPixel * scale);
+    return std::to_string(point.x) + ", " + std::to_string(point.y);
+  };
+  RunOwnScript("{ const [x, y] = [" + cssPoint(before) +
+               "]; const e = document.elementFromPoint(x, y);"
+               " const r = e && e.getBoundingClientRect();"
+               " window.zoomAnchor = r && { e, x: (x - r.left) / r.width, y: (y - r.top) / r.height }; }");
+  webkit_web_view_set_zoom_level(view, kPixelsPerCssPixel * zoom);
+  RunOwnScript("{ const a = window.zoomAnchor; if (a && a.e.isConnected) { const [x, y] = [" +
+               cssPoint(zoom) +
+               "]; const r = a.e.getBoundingClientRect();"
+               " scrollBy(r.left + a.x * r.width - x, r.top + a.y * r.height - y); } }");
+  unscrolled = Vec2(0);
 }
 
 std::vector<WebEvent> WebKitPage::Poll() {

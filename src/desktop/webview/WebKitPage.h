@@ -22,6 +22,7 @@ class WebKitPage : public WebPage {
   void GoForward() override;
   void Tap(Vec2 point) override;
   void ScrollBy(Vec2 distance) override;
+  void ZoomBy(float factor, Vec2 around) override;
 
   std::vector<WebEvent> Poll() override;
   bool NeedsPainting() const override { return damaged && hasContent; }
@@ -29,6 +30,7 @@ class WebKitPage : public WebPage {
 
  private:
   void OpenMessageChannel();
+  void RunOwnScript(const std::string& script);
   void SendButton(GdkEventType type, Vec2 point);
 
   static void OnMessage(WebKitPage* self, WebKitJavascriptResult* message);
@@ -42,6 +44,7 @@ class WebKitPage : public WebPage {
   WebKitWebView* view = nullptr;  // The window owns it.
   std::vector<WebEvent> events;
   Vec2 unscrolled{0};  // In CSS pixels, of which a page scrolls only whole ones.
+  float zoom = 1;
   bool loadFailed = false;
   bool hasContent = false;
   bool damaged = false;

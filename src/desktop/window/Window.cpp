@@ -75,11 +75,17 @@ glm::ivec2 Window::DrawableSize() const {
   return size;
 }
 
-Vec2 Window::ToScreen(int x, int y) const {
+Vec2 Window::ToScreen(float x, float y) const {
   glm::ivec2 size;
   SDL_GetWindowSize(window.get(), &size.x, &size.y);
   const Rect screen = GlesRenderer::Letterbox(size.x, size.y);
   return (Vec2(x + 0.5f, size.y - y - 0.5f) - screen.min) / screen.Size() * Screen::kSize;
+}
+
+Vec2 Window::FingerToScreen(float x, float y) const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  return ToScreen(x * size.x - 0.5f, y * size.y - 0.5f);
 }
 
 void Window::Present() const { SDL_GL_SwapWindow(window.get()); }

@@ -19,7 +19,9 @@ class Window {
   /// In pixels of the framebuffer.
   glm::ivec2 DrawableSize() const;
   /// From a mouse position to the game's screen pixels.
-  Vec2 ToScreen(int x, int y) const;
+  Vec2 ToScreen(float x, float y) const;
+  /// From a finger's position, in fractions of the window, to the game's screen pixels.
+  Vec2 FingerToScreen(float x, float y) const;
   void Present() const;
 
  private:

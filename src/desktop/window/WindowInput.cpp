@@ -1,9 +1,12 @@
 #include "desktop/window/WindowInput.h"
 
+#include <cmath>
+
 namespace wyldra::desktop {
 namespace {
 
 constexpr float kDragDegreesPerPixel = 0.2f;
+constexpr float kZoomPerWheelNotch = 1.25f;
 
 std::string ClipboardText() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
@@ -25,7 +28,12 @@ bool WindowInput::Pump() {
         OnMotion(event.motion);
         break;
       case SDL_MOUSEWHEEL:
-        if (!phone.IsPaused()) phone.input.TurnWheel(event.wheel.preciseY);
+        OnWheel(event.wheel);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        OnFinger(event.tfinger);
         break;
       case SDL_KEYDOWN:
         OnKeyDown(event.key);
@@ -55,6 +63,29 @@ void WindowInput::OnMotion(const SDL_MouseMotionEvent& event) {
   if (phone.IsPaused()) return;
   phone.TouchMove(window.ToScreen(event.x, event.y));
   if (event.state & SDL_BUTTON_RMASK) phone.Turn(Vec2(event.xrel, -event.yrel) * kDragDegreesPerPixel);
+}
+
+void WindowInput::OnWheel(const SDL_MouseWheelEvent& event) {
+  if (phone.IsPaused()) return;
+  if (SDL_GetModState() & KMOD_CTRL) {
+    phone.input.Pinch(std::pow(kZoomPerWheelNotch, event.preciseY),
+                      window.ToScreen(event.mouseX, event.mouseY));
+  } else {
+    phone.input.TurnWheel(event.preciseY);
+  }
+}
+
+void WindowInput::OnFinger(const SDL_TouchFingerEvent& event) {
+  // The mouse's own stand-in touches are the mouse already.
+  if (event.touchId == SDL_MOUSE_TOUCHID) return;
+  const Vec2 point = window.FingerToScreen(event.x, event.y);
+  if (event.type == SDL_FINGERDOWN) {
+    fingers.Down(event.fingerId, point);
+  } else if (event.type == SDL_FINGERUP) {
+    fingers.Up(event.fingerId);
+  } else if (const auto pinch = fingers.Move(event.fingerId, point); pinch && !phone.IsPaused()) {
+    phone.input.Pinch(pinch->scale, pinch->centre);
+  }
 }
 
 void WindowInput::OnKeyDown(const SDL_KeyboardEvent& event) {

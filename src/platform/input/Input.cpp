@@ -20,6 +20,7 @@ std::optional<Touch> FirstTouchIn(TouchPhase phase) {
 
 Vec2 PointerPosition() { return State().frame.pointer; }
 float WheelDelta() { return State().frame.wheel; }
+const std::optional<PinchGesture>& Pinch() { return State().frame.pinch; }
 const std::vector<KeyPress>& KeyPresses() { return State().frame.keys; }
 bool WasPressed(Key key) { return std::ranges::count(KeyPresses(), key, &KeyPress::key) > 0; }
 Vec3 Acceleration() { return State().acceleration; }

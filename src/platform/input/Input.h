@@ -18,6 +18,14 @@ struct Touch {
   Vec2 delta{0};
 };
 
+/// Two fingers drawing apart or together, gathered over one frame.
+struct PinchGesture {
+  /// How many times as far apart the fingers are as they were at the last frame: above 1 to zoom in.
+  float scale = 1;
+  /// Halfway between them, in screen pixels.
+  Vec2 centre{0};
+};
+
 enum class Key { Text, Backspace, Delete, Left, Right, Home, End, Enter, Escape, SelectAll, V };
 
 /// Typed and pasted characters arrive as Key::Text with their UTF-8 in `text`.
@@ -49,6 +57,8 @@ std::optional<Touch> FirstTouchIn(TouchPhase phase);
 Vec2 PointerPosition();
 /// Notches of the mouse wheel; away from the player is positive.
 float WheelDelta();
+/// This frame's pinch, if there was one.
+const std::optional<PinchGesture>& Pinch();
 
 const std::vector<KeyPress>& KeyPresses();
 bool WasPressed(Key key);

@@ -7,6 +7,7 @@ namespace wyldra {
 void InputSystem::BeginFrame() {
   frame.keys = std::exchange(keyQueue, {});
   frame.wheel = std::exchange(wheelQueue, 0.f);
+  frame.pinch = std::exchange(pinchQueue, std::nullopt);
   AdvanceTouch();
 }
 

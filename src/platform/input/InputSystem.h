@@ -18,6 +18,10 @@ class InputSystem : public System {
   void TouchMove(Vec2 position) { touchQueue.push_back({TouchPhase::Moved, position}); }
   void TouchUp(Vec2 position) { touchQueue.push_back({TouchPhase::Ended, position}); }
   void TurnWheel(float notches) { wheelQueue += notches; }
+  /// Pinches within a frame make one, at the last centre.
+  void Pinch(float scale, Vec2 centre) {
+    pinchQueue = PinchGesture{pinchQueue.value_or(PinchGesture{}).scale * scale, centre};
+  }
   void Press(KeyPress press) { keyQueue.push_back(std::move(press)); }
 
   Vec3 acceleration{0, -1, 0};
@@ -33,6 +37,7 @@ class InputSystem : public System {
     std::optional<Touch> touch;
     Vec2 pointer{0};
     float wheel = 0;
+    std::optional<PinchGesture> pinch;
     std::vector<KeyPress> keys;
   } frame;
 
@@ -42,6 +47,7 @@ class InputSystem : public System {
   std::deque<Touch> touchQueue;
   std::vector<KeyPress> keyQueue;
   float wheelQueue = 0;
+  std::optional<PinchGesture> pinchQueue;
 };
 
 }  // namespace wyldra

@@ -34,6 +34,9 @@ class WebPage {
   virtual void Tap(Vec2 point) = 0;
   /// Positive is further right and further down the page.
   virtual void ScrollBy(Vec2 distance) = 0;
+  /// Magnifies the page `factor` times more, within its limits, keeping the page's point at `around` where it
+  /// is. The page is as wide as the view at first, and that is as far out as it goes.
+  virtual void ZoomBy(float factor, Vec2 around) = 0;
 
   /// Lets the page work, without waiting for it, and gives what has happened since the last call.
   virtual std::vector<WebEvent> Poll() = 0;

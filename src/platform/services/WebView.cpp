@@ -67,7 +67,10 @@ void WebView::GoForward() {
 
 void WebView::Update() {
   if (!page) return;
-  if (visible) Scroll();
+  if (visible) {
+    Zoom();
+    Scroll();
+  }
   for (const WebEvent& event : page->Poll()) Report(event);
   Repaint();
 }
@@ -76,18 +79,18 @@ void WebView::OnTouchDown(Vec2 point) {
   touchStart = finger = point;
   scrollSpeed = Vec2(0);
   held = true;
-  dragging = false;
+  dragging = pinched = false;
 }
 
 void WebView::OnTouchMove(Vec2 point) {
+  if (pinched) return;
   dragging = dragging || glm::distance(point, touchStart) > kTapSlopPixels;
   if (dragging) draggedThisFrame += Flipped(std::exchange(finger, point) - point);
 }
 
 void WebView::OnTap(Vec2 point) {
-  if (!page || dragging) return;
-  const Rect area = RectTransform::Of(Object()).ScreenRect();
-  page->Tap(Flipped(point - Vec2(area.min.x, area.max.y)));
+  if (!page || dragging || pinched) return;
+  page->Tap(OnPage(point));
 }
 
 void WebView::Report(const WebEvent& event) const {
@@ -96,6 +99,19 @@ void WebView::Report(const WebEvent& event) const {
                                          &Callbacks::onHttpError, &Callbacks::onLoaded,
                                          &Callbacks::onStarted,   &Callbacks::onHooked};
   if (const auto& listener = callbacks.*kListeners[static_cast<size_t>(event.kind)]) listener(event.text);
+}
+
+Vec2 WebView::OnPage(Vec2 point) const {
+  const Rect area = RectTransform::Of(Object()).ScreenRect();
+  return Flipped(point - Vec2(area.min.x, area.max.y));
+}
+
+void WebView::Zoom() {
+  const std::optional<PinchGesture>& pinch = Input::Pinch();
+  if (!pinch || !RectTransform::Of(Object()).ScreenRect().Contains(pinch->centre)) return;
+  page->ZoomBy(pinch->scale, OnPage(pinch->centre));
+  pinched = true;
+  draggedThisFrame = scrollSpeed = Vec2(0);
 }
 
 void WebView::Scroll() {

@@ -11,8 +11,9 @@
 
 namespace wyldra {
 
-/// A web page inside the game's screen, which a finger taps and drags. The page is opaque, keeps its own
-/// colours, and sees the engine's user agent and the game's language. It ends with the component.
+/// A web page inside the game's screen, which a finger taps and drags, and two fingers zoom. The page is
+/// opaque, keeps its own colours, and sees the engine's user agent and the game's language. It ends with the
+/// component.
 class WebView : public Control {
  public:
   /// They run in the component's frame step. See WebEvent.
@@ -41,6 +42,9 @@ class WebView : public Control {
 
  private:
   void Report(const WebEvent& event) const;
+  /// From the screen to the page's pixels.
+  Vec2 OnPage(Vec2 point) const;
+  void Zoom();
   void Scroll();
   void Repaint();
 
@@ -55,6 +59,8 @@ class WebView : public Control {
   Vec2 scrollSpeed{0};
   bool held = false;
   bool dragging = false;
+  /// The touch has become a pinch, which neither drags nor taps.
+  bool pinched = false;
 };
 
 }  // namespace wyldra

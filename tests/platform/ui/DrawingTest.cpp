@@ -37,6 +37,41 @@ TEST_F(UiDrawing, TextDrawsItsVisibleCharactersOverTheirOutlinesAndFadesWithItsG
   EXPECT_TRUE(Drawn().screenQuads.empty());
 }
 
+TEST_F(UiDrawing, AnEmojiInANameKeepsItsColoursAndSitsOnTheBaselineAtTheTextsSize) {
+  // Far from the size at which the font holds its pictures.
+  constexpr float kSize = 40;
+  Text& label = Label(canvas, "Rex \U0001F436");
+  label.fontSize = kSize;
+  label.color = Color::Hex(0x3b2a4d, 0.5f);
+  const std::vector<Quad> quads = Drawn().screenQuads;
+  ASSERT_EQ(quads.size(), 4u);
+  const Quad& letter = quads[2];
+  const Quad& emoji = quads[3];
+  EXPECT_EQ(letter.color, label.color);
+  EXPECT_EQ(emoji.color, Color().WithAlpha(0.5f));
+
+  // Corners run from the bottom left; the letter x stands on the baseline.
+  const float baseline = letter.corners[0].y;
+  const float bottom = emoji.corners[0].y;
+  const float top = emoji.corners[2].y;
+  EXPECT_GT(top - bottom, 0.7f * kSize);
+  EXPECT_LT(top - bottom, 1.2f * kSize);
+  EXPECT_LT(bottom, baseline + 0.05f * kSize);
+  EXPECT_GT(bottom, baseline - 0.3f * kSize);
+  EXPECT_GT(top, letter.corners[2].y);
+
+  const Picture& page = emoji.texture->Pixels();
+  int colourful = 0;
+  for (int y = emoji.uvMin.y * page.height; y < emoji.uvMax.y * page.height; ++y) {
+    for (int x = emoji.uvMin.x * page.width; x < emoji.uvMax.x * page.width; ++x) {
+      const Pixel& pixel = page.At(x, y);
+      colourful += pixel.a == 255 &&
+                   std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 40;
+    }
+  }
+  EXPECT_GT(colourful, 0.2f * kSize * kSize);
+}
+
 TEST_F(UiDrawing, AWorldCanvasFollowsItsObjectAndAnOpaquePanelHidesAllBehindIt) {
   GameObject& bar = GameObject::Create("HealthBar");
   bar.Add<Canvas>().space = Canvas::Space::World;

@@ -54,5 +54,29 @@ TEST(TextLayout, EachFontBorrowsWhatItLacksAndPairsAreKerned) {
   EXPECT_LT(Typeface::For(Font::Default, U'T').Kerning(U'T', U'o'), -0.02f);
 }
 
+TEST(TextLayout, EmojiComeFromThePicturesAfterBothFontsAndAreAsWideAsALetterOrTwo) {
+  Typeface& standard = Typeface::For(Font::Default, U'a');
+  Typeface& korean = Typeface::For(Font::Korean, U'a');
+  Typeface& pictures = Typeface::For(Font::Default, U'\U0001F436');
+  EXPECT_NE(&pictures, &standard);
+  EXPECT_NE(&pictures, &korean);
+  EXPECT_EQ(&Typeface::For(Font::Korean, U'\U0001F525'), &pictures);
+  // The Korean font has a star of its own, which goes before the picture of one.
+  EXPECT_EQ(&Typeface::For(Font::Default, U'\u2605'), &korean);
+  // What no font has is the box of the text's own font.
+  EXPECT_EQ(&Typeface::For(Font::Korean, U'\U0010FFFD'), &korean);
+  EXPECT_EQ(&Typeface::For(Font::Default, U'\U0010FFFD'), &standard);
+
+  // The pictures come at one size, and are measured at the text's.
+  const float emojiEms = pictures.Advance(U'\U0001F436');
+  EXPECT_GT(emojiEms, 1);
+  EXPECT_LT(emojiEms, 1.5f);
+  // A heart's variation selector and a joiner only steer it: they take no room.
+  const TextLayout plain = TextLayout::SingleLine("Rex \u2764", Font::Default, 100);
+  const TextLayout marked = TextLayout::SingleLine("Rex \u2764\uFE0F\u200D", Font::Default, 100);
+  EXPECT_FLOAT_EQ(marked.Size().x, plain.Size().x);
+  EXPECT_GT(plain.Size().x, TextLayout::SingleLine("Rex ", Font::Default, 100).Size().x + 100);
+}
+
 }  // namespace
 }  // namespace wyldra

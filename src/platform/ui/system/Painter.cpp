@@ -63,7 +63,10 @@ void Painter::WriteGlyphs(const TextLayout& layout, std::span<const Vec2> origin
       const Glyph& glyph = atlas.Find(layout.request.font, line.characters[i], layout.fontSize, outline);
       const Vec2 pen = origin + Vec2(line.pen[i], 0);
       Fill({pen + glyph.min * layout.fontSize, pen + glyph.max * layout.fontSize},
-           {.texture = glyph.page, .uvMin = glyph.uvMin, .uvMax = glyph.uvMax, .color = color});
+           {.texture = glyph.page,
+            .uvMin = glyph.uvMin,
+            .uvMax = glyph.uvMax,
+            .color = glyph.colored ? Color().WithAlpha(color.a) : color});
     }
   }
 }

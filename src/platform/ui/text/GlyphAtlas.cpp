@@ -46,10 +46,12 @@ Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixelsPerEm) {
   if (!page || shelfTop + height > kPageSide) StartPage();
 
   Picture& pixels = page->Edit(shelfTop, height);
+  const bool colored = !bitmap.colors.empty();
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      pixels.At(shelfUsed + kMargin + x, shelfTop + kMargin + y) = {255, 255, 255,
-                                                                    bitmap.coverage[y * bitmap.width + x]};
+      const int i = y * bitmap.width + x;
+      pixels.At(shelfUsed + kMargin + x, shelfTop + kMargin + y) =
+          colored ? bitmap.colors[i] : Pixel{255, 255, 255, bitmap.coverage[i]};
     }
   }
   const Vec2 corner(shelfUsed, shelfTop);
@@ -57,8 +59,12 @@ Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixelsPerEm) {
   const Vec2 size(width, height);
   shelfUsed += width;
   shelfHeight = std::max(shelfHeight, height);
-  return {page, corner / Vec2(kPageSide), (corner + size) / Vec2(kPageSide), min / Vec2(pixelsPerEm),
-          (min + size) / Vec2(pixelsPerEm)};
+  return {page,
+          corner / Vec2(kPageSide),
+          (corner + size) / Vec2(kPageSide),
+          min / Vec2(pixelsPerEm),
+          (min + size) / Vec2(pixelsPerEm),
+          colored};
 }
 
 void GlyphAtlas::StartPage() {

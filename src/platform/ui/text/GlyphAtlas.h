@@ -11,7 +11,7 @@ namespace wyldra {
 
 struct GlyphBitmap;
 
-/// A white glyph on an atlas page.
+/// A glyph on an atlas page: white, to take the text's colour, or a picture in colours of its own.
 struct Glyph {
   TextureRef page;  ///< None for a blank.
   Vec2 uvMin{0, 0};
@@ -19,6 +19,8 @@ struct Glyph {
   /// Corners of its quad, in ems from the pen on the baseline.
   Vec2 min{0, 0};
   Vec2 max{0, 0};
+  /// Drawn in its own colours, which the text's colour would spoil; only the text's opacity applies.
+  bool colored = false;
 };
 
 /// Rasterises glyphs on first use, at one texel per canvas unit: sharp in a full-size window, and evenly

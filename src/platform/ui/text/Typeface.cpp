@@ -1,11 +1,13 @@
 #include "platform/ui/text/Typeface.h"
 
 #include <SDL_ttf.h>
+#include <freetype/freetype.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/Log.h"
 #include "platform/text/Utf8.h"
 
 namespace wyldra {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr const char* kDefaultFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 constexpr const char* kKoreanFile = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
+// Emoji, which players put in the names of their pets and of themselves.
+constexpr const char* kPicturesFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 // Measures come in whole pixels, so they are taken from a very large font.
 constexpr int kMeasuringPixelsPerEm = 1000;
 // The Korean font is lighter than the default one, and is thickened to match it.
@@ -40,12 +44,49 @@ Typeface& Face(Font font) {
   return standard;
 }
 
-// The part of a rendered line that has ink, with the pen at (penX, baseline) of the surface.
-GlyphBitmap Crop(const SDL_Surface& surface, int penX, int baseline) {
-  const auto alpha = [&](int x, int y) {
+// Without it, an emoji is drawn as the box of a missing character, and the game goes on.
+Typeface* Pictures() {
+  static const std::unique_ptr<Typeface> pictures = []() -> std::unique_ptr<Typeface> {
+    try {
+      return std::make_unique<Typeface>(kPicturesFile, 0);
+    } catch (const std::runtime_error& error) {
+      Log::Error(error.what());
+      return nullptr;
+    }
+  }();
+  return pictures.get();
+}
+
+struct FaceFacts {
+  float fixedPixelsPerEm = 0;
+  bool hasColors = false;
+};
+
+// What the text library does not tell: the size that it takes from a font of fixed sizes (the last of them,
+// when asked for a size beyond their count), and whether the glyphs come in colour.
+FaceFacts ReadFacts(const std::string& file) {
+  FaceFacts facts;
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return facts;
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
+    if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0)
+      facts.fixedPixelsPerEm = face->available_sizes[face->num_fixed_sizes - 1].y_ppem / 64.f;
+    facts.hasColors = FT_HAS_COLOR(face);
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return facts;
+}
+
+// The part of a rendered line that has ink, with the pen at (penX, baseline) of the surface. Colours stay
+// premultiplied, as the text library gives them.
+GlyphBitmap Crop(const SDL_Surface& surface, int penX, int baseline, bool withColors) {
+  const auto at = [&](int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-    return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
   };
+  const auto alpha = [&](int x, int y) { return static_cast<std::uint8_t>(at(x, y) >> 24); };
   int left = surface.w, right = 0, top = surface.h, bottom = 0;
   for (int y = 0; y < surface.h; ++y) {
     for (int x = 0; x < surface.w; ++x) {
@@ -59,9 +100,76 @@ GlyphBitmap Crop(const SDL_Surface& surface, int penX, int baseline) {
   if (right <= left) return {};
   GlyphBitmap bitmap{right - left, bottom - top, left - penX, baseline - top};
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) bitmap.coverage.push_back(alpha(x, y));
+    for (int x = left; x < right; ++x) {
+      const std::uint32_t argb = at(x, y);
+      bitmap.coverage.push_back(alpha(x, y));
+      if (withColors) {
+        bitmap.colors.push_back({static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                 static_cast<std::uint8_t>(argb), alpha(x, y)});
+      }
+    }
   }
   return bitmap;
+}
+
+// Premultiplied red, green, blue and coverage, one row after another.
+using Samples = std::vector<Vec4>;
+
+// Stretches one axis by `scale` with a tent filter, as wide as a source pixel or a destination pixel,
+// whichever is wider, so that shrinking averages and growing blends.
+Samples Resampled(const Samples& from, int length, int lines, int step, int newLength, float scale) {
+  const int lineStep = step == 1 ? length : 1;
+  const int newStep = step == 1 ? 1 : lines;
+  const int newLineStep = step == 1 ? newLength : 1;
+  const float reach = std::max(1.f, 1 / scale);
+  Samples to(static_cast<std::size_t>(newLength) * lines, Vec4(0));
+  for (int i = 0; i < newLength; ++i) {
+    const float centre = (i + 0.5f) / scale - 0.5f;
+    const int first = std::max(0, static_cast<int>(std::ceil(centre - reach)));
+    const int last = std::min(length - 1, static_cast<int>(std::floor(centre + reach)));
+    float total = 0;
+    for (int source = first; source <= last; ++source) total += 1 - std::abs(source - centre) / reach;
+    if (total <= 0) continue;
+    for (int source = first; source <= last; ++source) {
+      const float weight = (1 - std::abs(source - centre) / reach) / total;
+      for (int line = 0; line < lines; ++line)
+        to[line * newLineStep + i * newStep] += weight * from[line * lineStep + source * step];
+    }
+  }
+  return to;
+}
+
+// The same glyph drawn `scale` times as large, from the pen on the baseline. Its colours, premultiplied as
+// the text library gives them, come out straight.
+GlyphBitmap Scaled(const GlyphBitmap& bitmap, float scale) {
+  if (bitmap.coverage.empty()) return {};
+  Samples samples;
+  for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) {
+    const float covered = bitmap.coverage[i] / 255.f;
+    if (bitmap.colors.empty()) {
+      samples.push_back(Vec4(covered));
+    } else {
+      const Pixel& pixel = bitmap.colors[i];
+      samples.push_back(Vec4(pixel.r, pixel.g, pixel.b, 0) / 255.f + Vec4(0, 0, 0, covered));
+    }
+  }
+  const int width = std::max(1, static_cast<int>(std::lround(bitmap.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(bitmap.height * scale)));
+  samples = Resampled(samples, bitmap.width, bitmap.height, 1, width, scale);
+  samples = Resampled(samples, bitmap.height, width, width, height, scale);
+
+  GlyphBitmap scaled{width, height, static_cast<int>(std::lround(bitmap.left * scale)),
+                     static_cast<int>(std::lround(bitmap.top * scale))};
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+  };
+  for (const Vec4& sample : samples) {
+    scaled.coverage.push_back(byte(sample.a));
+    if (bitmap.colors.empty()) continue;
+    const Vec3 straight = sample.a > 0 ? Vec3(sample) / sample.a : Vec3(0);
+    scaled.colors.push_back({byte(straight.r), byte(straight.g), byte(straight.b), byte(sample.a)});
+  }
+  return scaled;
 }
 
 }  // namespace
@@ -98,14 +206,25 @@ struct Typeface::Handles {
 
 Typeface& Typeface::For(Font font, char32_t character) {
   Typeface& chosen = Face(font);
-  if (chosen.Has(character)) return chosen;
+  if (chosen.Has(character) || IsFormatMark(character)) return chosen;
   Typeface& other = Face(font == Font::Korean ? Font::Default : Font::Korean);
-  return other.Has(character) ? other : Face(Font::Default);
+  if (other.Has(character)) return other;
+  Typeface* pictures = Pictures();
+  return pictures && pictures->Has(character) ? *pictures : chosen;
+}
+
+bool Typeface::IsFormatMark(char32_t character) {
+  return (character >= U'\u200b' && character <= U'\u200d') ||
+         (character >= U'\ufe00' && character <= U'\ufe0f');
 }
 
 Typeface::Typeface(const std::string& file, float extraWeightEms)
     : extraWeightEms(extraWeightEms),
-      handles(std::make_unique<Handles>(Open(file, kMeasuringPixelsPerEm), Open(file, 1))) {}
+      handles(std::make_unique<Handles>(Open(file, kMeasuringPixelsPerEm), Open(file, 1))) {
+  const FaceFacts facts = ReadFacts(file);
+  fixedPixelsPerEm = facts.fixedPixelsPerEm;
+  hasColors = facts.hasColors;
+}
 
 Typeface::~Typeface() = default;
 
@@ -125,8 +244,10 @@ float Typeface::Advance(char32_t character) {
   const auto [entry, isNew] = advances.try_emplace(character);
   if (isNew) {
     int advance = 0;
-    TTF_GlyphMetrics32(handles->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
-    entry->second = static_cast<float>(advance) / kMeasuringPixelsPerEm;
+    if (!IsFormatMark(character))
+      TTF_GlyphMetrics32(handles->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    entry->second =
+        static_cast<float>(advance) / (fixedPixelsPerEm > 0 ? fixedPixelsPerEm : kMeasuringPixelsPerEm);
   }
   return entry->second;
 }
@@ -149,15 +270,19 @@ float Typeface::ShapedWidth(const std::u32string& characters) const {
 }
 
 GlyphBitmap Typeface::Rasterize(char32_t character, int pixelsPerEm) {
-  TTF_Font* font = handles->drawing.get();
-  TTF_SetFontSize(font, pixelsPerEm);
+  if (IsFormatMark(character)) return {};
+  // A font of fixed sizes is drawn at its own size, and scaled.
+  TTF_Font* font = (fixedPixelsPerEm > 0 ? handles->measuring : handles->drawing).get();
+  if (fixedPixelsPerEm == 0) TTF_SetFontSize(font, pixelsPerEm);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}), SDL_FreeSurface);
   if (!surface) return {};
   int left = 0, top = 0;
   TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-  const GlyphBitmap bitmap = Crop(*surface, std::max(0, -left), std::max(TTF_FontAscent(font), top));
-  return bitmap.Grown(extraWeightEms * pixelsPerEm);
+  GlyphBitmap bitmap = Crop(*surface, std::max(0, -left), std::max(TTF_FontAscent(font), top), hasColors);
+  if (fixedPixelsPerEm > 0 || hasColors)
+    bitmap = Scaled(bitmap, fixedPixelsPerEm > 0 ? pixelsPerEm / fixedPixelsPerEm : 1);
+  return extraWeightEms > 0 ? bitmap.Grown(extraWeightEms * pixelsPerEm) : bitmap;
 }
 
 }  // namespace wyldra

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/graphics/Picture.h"
 #include "platform/ui/Font.h"
 
 namespace wyldra {
@@ -18,8 +19,10 @@ struct GlyphBitmap {
   int left = 0;
   int top = 0;
   std::vector<std::uint8_t> coverage;
+  /// A picture's own colours, with straight alpha, in place of the text's colour. Empty for a letter.
+  std::vector<Pixel> colors;
 
-  /// The same shape, swollen by `radius` pixels all round.
+  /// The same shape, swollen by `radius` pixels all round, without colours of its own.
   GlyphBitmap Grown(float radius) const;
 };
 
@@ -27,8 +30,11 @@ struct GlyphBitmap {
 /// Measures are in ems, so they hold at any size. Throws if the file cannot be opened.
 class Typeface {
  public:
-  /// The face that draws this character of a text in `font`.
+  /// The face that draws this character of a text in `font`: that font's, else the other font's, else the
+  /// colour pictures', else the font's own box for a missing character.
   static Typeface& For(Font font, char32_t character);
+  /// Joiners and variation selectors, which only steer how their neighbours look. Nothing is drawn for them.
+  static bool IsFormatMark(char32_t character);
 
   Typeface(const std::string& file, float extraWeightEms);
   ~Typeface();
@@ -46,6 +52,9 @@ class Typeface {
 
   float extraWeightEms;
   std::unique_ptr<Handles> handles;
+  /// A font of pictures has them at one size only, whatever size it is opened at. 0 for an outline font.
+  float fixedPixelsPerEm = 0;
+  bool hasColors = false;
   std::unordered_map<char32_t, bool> provided;
   std::unordered_map<char32_t, float> advances;
   std::unordered_map<std::uint64_t, float> kernings;
