@@ -47,6 +47,33 @@ TEST(TextLayout, WrapsThenShrinksThenBreaksWordsThenCuts) {
   }
 }
 
+TEST(TextLayout, ANameShrinksOnOneLineAndWrapsOnlyAtTheSmallestSize) {
+  constexpr const char* kName = "Bartholomew the Magnificent";
+  const struct {
+    const char* text;
+    Vec2 room;
+    bool shrinkFirst;
+    const char* lines;
+    float fontSize;
+  } kCases[] = {
+      {"Deer", {272, 74}, true, "Deer|", 44},
+      {kName, {620, 120}, false, "Bartholomew the|Magnificent|", 44},
+      {kName, {620, 120}, true, "Bartholomew the Magnificent|", 42},
+      {kName, {272, 120}, true, "Bartholomew the|Magnificent|", 32},
+      {kName, {250, TextLayout::Height(2, 32)}, true, "Bartholomew|the Magnificent|", 32},
+  };
+  for (const auto& [text, room, shrinkFirst, lines, fontSize] : kCases) {
+    const TextLayout layout(text, {Font::Default, 44, 32, true, room, shrinkFirst});
+    EXPECT_EQ(Lines(layout), lines) << room.x << "x" << room.y;
+    EXPECT_EQ(layout.fontSize, fontSize) << room.x << "x" << room.y;
+    EXPECT_FALSE(layout.cut);
+  }
+  // With no room for a second line, it is cut as any text is.
+  const TextLayout tooLow(kName, {Font::Default, 44, 32, true, {272, 50}, true});
+  EXPECT_EQ(Lines(tooLow), "Bartholomew th…|");
+  EXPECT_TRUE(tooLow.cut);
+}
+
 TEST(TextLayout, EachFontBorrowsWhatItLacksAndPairsAreKerned) {
   EXPECT_NE(&Typeface::For(Font::Default, U'a'), &Typeface::For(Font::Korean, U'a'));
   EXPECT_EQ(&Typeface::For(Font::Default, U'한'), &Typeface::For(Font::Korean, U'a'));
