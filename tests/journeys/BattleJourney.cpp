@@ -113,6 +113,33 @@ TEST_F(Battle, TheTutorialLeadsToAWinItsRewardAndARematch) {
   ExpectAFreshMatch();
 }
 
+TEST_F(Battle, ALongNameIsShownWholeInTheListTheSlotsOnTheButtonsAndOnTheCard) {
+  constexpr char kName[] = "Bartholomew the Magnificent";
+  for (const int pet : {1, 2, 3}) {
+    player.AskServer(
+        "/Pets/GiveNameForPet?petUserId=" + std::to_string(pet) + "&petName=Bartholomew%20the%20Magnificent",
+        "POST");
+  }
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  ReachTournaments(player);
+  const auto expectWhole = [&](const char* where, std::size_t count) {
+    EXPECT_EQ(std::ranges::count(player.Texts(), kName), count) << where;
+    EXPECT_THAT(player.Audit(), testing::IsEmpty()) << where;
+  };
+  player.TapWhenReady("SelectTournament");
+  player.Wait(1);
+  expectWhole("the list", 3);
+  for (int pick = 0; pick < 3; ++pick) player.TapWhenReady("SelectBattlePet");
+  expectWhole("the slots", 3);
+  player.Tap("CreateBattle");
+  WaitForMatch(player);
+  expectWhole("the buttons and the card", 4);
+  SendPet(player);
+  player.Wait(1);
+  expectWhole("the card", 1);
+}
+
 TEST_F(Battle, ASpeedBattleLeavesTheTutorialToBeginAgainAtTheNextVisit) {
   StartMatch(player, Tournament::Speed);
   SendPet(player);

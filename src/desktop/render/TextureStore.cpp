@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "desktop/render/Mipmaps.h"
 
@@ -30,9 +31,22 @@ void Send(const Texture& texture, Texture::Rows rows) {
   const int block = 1 << (Levels(texture) - 1);
   rows = {rows.top / block * block, std::min(picture.height, (rows.bottom + block - 1) / block * block)};
   LevelRows sent{.width = picture.width, .top = rows.top};
-  sent.pixels.resize(static_cast<size_t>(rows.bottom - rows.top) * picture.width);
   const Pixel* first = &picture.At(0, rows.top);
-  std::transform(first, first + sent.pixels.size(), sent.pixels.begin(), Premultiplied);
+  sent.pixels.assign(first, first + static_cast<size_t>(rows.bottom - rows.top) * picture.width);
+  // Most pixels of a picture are wholly opaque or wholly clear, and a road map's are all opaque: runs of
+  // those need no sums.
+  constexpr size_t kRun = 16;
+  for (size_t at = 0; at < sent.pixels.size(); at += kRun) {
+    const std::span run(&sent.pixels[at], std::min(kRun, sent.pixels.size() - at));
+    const auto all = [&](uint8_t alpha) {
+      return std::ranges::all_of(run, [&](Pixel pixel) { return pixel.a == alpha; });
+    };
+    if (all(0)) {
+      std::ranges::fill(run, Pixel{});
+    } else if (!all(UINT8_MAX)) {
+      std::ranges::transform(run, run.begin(), Premultiplied);
+    }
+  }
   SendLevels(std::move(sent), picture.height, Levels(texture));
 }
 

@@ -46,10 +46,19 @@ std::optional<uint32_t> ClaimedSide(std::string_view bytes) {
 
 std::optional<Picture> Adopt(SDL_Surface* loaded) {
   const SdlSurface original(loaded, SDL_FreeSurface);
-  if (!original) return std::nullopt;
+  if (!original || loaded->w == 0 || loaded->h == 0) return std::nullopt;
+  // Straight into the picture: a road map is megabytes, and each copy on the way cost milliseconds.
+  Picture picture(loaded->w, loaded->h);
+  const bool locked = SDL_MUSTLOCK(loaded) && SDL_LockSurface(loaded) == 0;
+  const bool converted =
+      !SDL_HasColorKey(loaded) &&
+      SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                        SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), loaded->w * sizeof(Pixel)) == 0;
+  if (locked) SDL_UnlockSurface(loaded);
+  if (converted) return picture;
+  // Palettes, and colour keys, which only a surface's conversion turns into alpha.
   const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba || rgba->w == 0) return std::nullopt;
-  Picture picture(rgba->w, rgba->h);
+  if (!rgba) return std::nullopt;
   for (int y = 0; y < rgba->h; ++y) {
     std::memcpy(&picture.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
                 rgba->w * sizeof(Pixel));

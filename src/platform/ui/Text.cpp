@@ -27,7 +27,7 @@ std::string Text::VisibleText() const {
 }
 
 const TextLayout& Text::LayoutIn(Vec2 size) const {
-  const TextLayout::Request request{font, fontSize, minFontSize, wrap, size};
+  const TextLayout::Request request{font, fontSize, minFontSize, wrap, size, shrinkFirst};
   if (!layout || layout->request != request || layout->source != text) {
     layout = std::make_shared<TextLayout>(text, request);
   }

@@ -15,13 +15,16 @@ struct TextLayout;
 /// A label. Assigning the same text every frame is cheap: it is laid out again only when something differs.
 class Text : public Widget {
  public:
+  /// The least that a player can read on the 1080x1920 canvas.
+  static constexpr float kSmallestSize = 32;
+
   /// UTF-8, shown as it stands and never read as markup. "\n" breaks the line.
   std::string text;
   Font font = Font::Default;
   /// In canvas units; 0 hides the text.
   float fontSize = 40;
   /// Text that doesn't fit shrinks down to this size, and is then cut with an ellipsis.
-  float minFontSize = 32;
+  float minFontSize = kSmallestSize;
   Color color{1, 1, 1, 1};
   Color outlineColor{0, 0, 0, 1};
   /// In canvas units at the full font size; 0 for none.
@@ -29,6 +32,9 @@ class Text : public Widget {
   Alignment alignment = Alignment::Center;
   /// Breaks lines between words, and inside a word that is too long even at the smallest size.
   bool wrap = true;
+  /// With `wrap`: keeps to one line, shrinking down to `minFontSize`, and breaks lines only at that size. For
+  /// names and other short texts, which read best whole.
+  bool shrinkFirst = false;
   /// Shows only so many characters, each where it stands in the whole text; negative for all.
   int maxVisibleCharacters = -1;
   /// Set by the input field whose line this is; that field then draws it.

@@ -8,7 +8,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kCardSize{420, 168};
+constexpr Vec2 kCardSize{420, 180};
 constexpr float kEdge = 20;
 constexpr float kTeamIcon = 96;
 constexpr float kTeamTop = kEdge + kCardSize.y + 8;
@@ -23,8 +23,7 @@ void BuildFighterCard(GameObject& screen, Alignment corner, const FighterCard& p
   GameObject& card = Card(screen, At(corner, kCardSize, Vec2(kEdge)));
   parts.level = LevelBadge(card, At(Alignment::TopLeft, {64, 64}, {20, 16}));
   parts.element = kit::Portrait(card, At(Alignment::TopRight, {64, 64}, {20, 16}), "paw");
-  parts.name = Label(card, TopBand(64, 16, 88), kBody.Sized(44));
-  parts.name->wrap = false;
+  parts.name = NameLabel(card, TopBand(kNameHeight, 14, 88), kBody.Sized(44));
   GameObject& figures = EvenRow(card, BottomBand(56, 26, 44), 0);
   parts.power = Figure(figures, "power");
   parts.speed = Figure(figures, "speed");

@@ -25,10 +25,9 @@ PetCard DressPetCard(GameObject& object) {
                      kit::Portrait(object, At(Alignment::Top, {210, 210}, {0, 10}), "paw"),
                      kit::Portrait(object, At(Alignment::TopRight, {60, 60}, {14, 14}), "paw"),
                      LevelBadge(object, At(Alignment::TopLeft, {60, 60}, {14, 14})),
-                     Label(object, BottomBand(52, 72, 16), kBody.Sized(40)),
+                     NameLabel(object, BottomBand(kNameHeight, 70, 16), kBody.Sized(40)),
                      Figure(figures, "power"),
                      Figure(figures, "speed")};
-  card.name.wrap = false;
   return card;
 }
 

@@ -11,7 +11,7 @@ Text& Figure(GameObject& row, const char* icon);
 
 /// A pet of the team, as the picker's slots and the in-battle buttons show it.
 struct PetCard {
-  static constexpr Vec2 kSize{304, 340};
+  static constexpr Vec2 kSize{304, 364};
 
   Image& background;
   Image& picture;

@@ -11,7 +11,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kFooterHeight = 660;
+constexpr float kFooterHeight = 684;
 constexpr float kSlotGap = 24;
 constexpr float kSlotsWidth = 3 * PetCard::kSize.x + 2 * kSlotGap;
 

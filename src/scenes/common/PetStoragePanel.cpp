@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr int kColumns = 3;
-constexpr float kRowHeight = 390;
+constexpr float kRowHeight = 412;
 
 Text& Figure(GameObject& row, const char* icon, float left) {
   Icon(row, icon, At(Alignment::BottomLeft, {44, 44}, {left, 28}));
@@ -29,13 +29,12 @@ PetButtonController& DressRow(GameObject& object) {
   row.currentRarityButton = Paint(object, row.RarityButtonImages.front());
   row.petIcon = kit::Portrait(object, At(Alignment::Top, {250, 250}, {0, 14}), "paw");
   row.currentElementImage = kit::Portrait(object, At(Alignment::TopRight, {64, 64}, {14, 14}), "paw");
-  row.petName = Label(object, BottomBand(54, 74, 16));
-  row.petName->wrap = false;
+  row.petName = NameLabel(object, BottomBand(kNameHeight, 72, 16));
 
   // White, so that each of a search result's level colours stands out.
   GameObject& badge = Pill(object, At(Alignment::TopLeft, {72, 72}, {14, 14}), kWhite).Object();
   row.petLevel = Label(badge, Fill(), {50, kYellow, 3});
-  row.rarity = Label(object, BottomBand(44, 124, 16), kOutlined.Sized(34));
+  row.rarity = Label(object, BottomBand(44, 146, 16), kOutlined.Sized(34));
   row.power = Figure(object, "power", 22);
   row.speed = Figure(object, "speed", 170);
   return row;

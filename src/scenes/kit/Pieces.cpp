@@ -22,6 +22,12 @@ Text& Label(GameObject& parent, const Box& box, const TextStyle& style) {
   return label;
 }
 
+Text& NameLabel(GameObject& parent, const Box& box, const TextStyle& style) {
+  Text& name = Label(parent, box, style);
+  name.shrinkFirst = true;
+  return name;
+}
+
 Text& Caption(GameObject& parent, const std::string& key, const Box& box, const TextStyle& style) {
   Text& label = Label(parent, box, style);
   label.Object().Add<ChangeFontForLanguage>();

@@ -6,6 +6,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/text/TextLayout.h"
 #include "scenes/kit/Box.h"
 
 // The pieces that are only looked at. A `key` is an English text with an entry in the table "GUIMain"; an
@@ -14,6 +15,10 @@ namespace wyldra::kit {
 
 /// For a text that the game writes. It starts empty.
 Text& Label(GameObject& parent, const Box& box, const TextStyle& style = kBody);
+/// For a name that the game writes, such as a pet's. It keeps to one line, shrinking to fit, and only a name
+/// too long for that takes two lines of the smallest size: give it a box `kNameHeight` high.
+Text& NameLabel(GameObject& parent, const Box& box, const TextStyle& style = kBody);
+inline constexpr float kNameHeight = TextLayout::Height(2, Text::kSmallestSize);
 /// A fixed text in the player's language.
 Text& Caption(GameObject& parent, const std::string& key, const Box& box, const TextStyle& style = kBody);
 /// For a value that the game reads back and the player has no use for.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/text/Utf8.h"
 #include "platform/ui/text/Typeface.h"
 
@@ -44,6 +46,65 @@ TEST(TextLayout, WrapsThenShrinksThenBreaksWordsThenCuts) {
     EXPECT_EQ(Lines(layout), lines);
     EXPECT_EQ(layout.fontSize < 60, shrunk) << text;
     EXPECT_GE(layout.fontSize, 32) << text;
+  }
+}
+
+TEST(TextLayout, ANameShrinksOnOneLineAndWrapsOnlyAtTheSmallestSize) {
+  constexpr const char* kName = "Bartholomew the Magnificent";
+  const struct {
+    const char* text;
+    Vec2 room;
+    bool shrinkFirst;
+    const char* lines;
+    float fontSize;
+  } kCases[] = {
+      {"Deer", {272, 74}, true, "Deer|", 44},
+      {kName, {620, 120}, false, "Bartholomew the|Magnificent|", 44},
+      {kName, {620, 120}, true, "Bartholomew the Magnificent|", 42},
+      {kName, {272, 120}, true, "Bartholomew the|Magnificent|", 32},
+      {kName, {250, TextLayout::Height(2, 32)}, true, "Bartholomew|the Magnificent|", 32},
+  };
+  for (const auto& [text, room, shrinkFirst, lines, fontSize] : kCases) {
+    const TextLayout layout(text, {Font::Default, 44, 32, true, room, shrinkFirst});
+    EXPECT_EQ(Lines(layout), lines) << room.x << "x" << room.y;
+    EXPECT_EQ(layout.fontSize, fontSize) << room.x << "x" << room.y;
+    EXPECT_FALSE(layout.cut);
+  }
+  // With no room for a second line, it is cut as any text is.
+  const TextLayout tooLow(kName, {Font::Default, 44, 32, true, {272, 50}, true});
+  EXPECT_EQ(Lines(tooLow), "Bartholomew th…|");
+  EXPECT_TRUE(tooLow.cut);
+}
+
+TEST(GlyphBitmap, GrowsEachRealGlyphAsEveryCoveredPixelSwellingByItselfWould) {
+  // Every pixel that covers any, swelled on its own, as the outline of a glyph is meant to be.
+  const auto swellEachPixel = [](const GlyphBitmap& glyph, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    GlyphBitmap grown{glyph.width + 2 * reach, glyph.height + 2 * reach, glyph.left - reach,
+                      glyph.top + reach};
+    grown.coverage.resize(grown.width * grown.height);
+    for (int y = 0; y < glyph.height; ++y) {
+      for (int x = 0; x < glyph.width; ++x) {
+        const int covered = glyph.coverage[y * glyph.width + x];
+        if (covered == 0) continue;
+        for (int dy = -reach; dy <= reach; ++dy) {
+          for (int dx = -reach; dx <= reach; ++dx) {
+            const int falloff = static_cast<int>(255 * (radius - std::hypot(dx, dy)));
+            std::uint8_t& to = grown.coverage[(y + reach + dy) * grown.width + x + reach + dx];
+            to = std::max<int>(to, std::min(255, covered + falloff));
+          }
+        }
+      }
+    }
+    return grown;
+  };
+  for (const char32_t character : {U'O', U'W', U'한', U'.'}) {
+    for (const auto& [pixelsPerEm, radius] : {std::pair(48, 0.5f), {96, 3.f}, {160, 10.f}}) {
+      const GlyphBitmap glyph = Typeface::For(Font::Default, character).Rasterize(character, pixelsPerEm);
+      ASSERT_FALSE(glyph.coverage.empty());
+      EXPECT_EQ(glyph.Grown(radius).coverage, swellEachPixel(glyph, radius).coverage)
+          << static_cast<int>(character) << " at " << pixelsPerEm << " by " << radius;
+    }
   }
 }
 

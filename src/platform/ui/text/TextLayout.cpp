@@ -9,9 +9,7 @@
 namespace wyldra {
 namespace {
 
-constexpr float kLineStepEms = 1.2f;
-// A line's own height and its baseline's depth in it, which centre the capitals.
-constexpr float kLineHeightEms = 1.1f;
+// The baseline's depth in a line, which centres the capitals.
 constexpr float kBaselineEms = 0.9f;
 constexpr float kShrinkStep = 2;
 // Lets a text fit the very size that it was measured at.
@@ -80,10 +78,6 @@ Breaking BreakLines(std::u32string_view characters, const std::vector<float>& pe
   return result;
 }
 
-float BlockHeight(std::size_t lineCount, float fontSize) {
-  return (kLineHeightEms + (lineCount - 1) * kLineStepEms) * fontSize;
-}
-
 TextLayout::Line MakeLine(std::u32string_view characters, int start, Font font, float fontSize) {
   TextLayout::Line line{std::u32string(characters), PenPositions(characters, font), start};
   for (float& x : line.pen) x *= fontSize;
@@ -105,16 +99,23 @@ TextLayout::TextLayout(std::string_view text, const Request& request) : source(t
   const Vec2 room = request.room + kSlack;
   const float smallest = std::max(1.f, std::min(request.minFontSize, request.fontSize));
 
+  // Asked to shrink first, it tries one line at every size before it breaks lines.
+  bool wrapping = request.wrap && !request.shrinkFirst;
   Breaking breaking;
   const auto tooWide = [&](Span span) {
-    return !request.wrap && (pen[span.end] - pen[span.begin]) * fontSize > room.x;
+    return !wrapping && (pen[span.end] - pen[span.begin]) * fontSize > room.x;
   };
-  const auto tooTall = [&] { return BlockHeight(breaking.spans.size(), fontSize) > room.y; };
-  for (fontSize = std::max(request.fontSize, smallest);;
-       fontSize = std::max(smallest, fontSize - kShrinkStep)) {
-    breaking = BreakLines(characters, pen, request.wrap ? room.x / fontSize : kUnbounded);
-    const bool fits = !breaking.splitsWord && !tooTall() && std::ranges::none_of(breaking.spans, tooWide);
-    if (fits || fontSize <= smallest) break;
+  const auto tooTall = [&] { return Height(breaking.spans.size(), fontSize) > room.y; };
+  const auto shrinkFrom = [&](float largest) {
+    for (fontSize = largest;; fontSize = std::max(smallest, fontSize - kShrinkStep)) {
+      breaking = BreakLines(characters, pen, wrapping ? room.x / fontSize : kUnbounded);
+      const bool fits = !breaking.splitsWord && !tooTall() && std::ranges::none_of(breaking.spans, tooWide);
+      if (fits || fontSize <= smallest) return fits;
+    }
+  };
+  if (!shrinkFrom(std::max(request.fontSize, smallest)) && request.wrap && !wrapping) {
+    wrapping = true;
+    shrinkFrom(smallest);
   }
 
   bool linesDropped = false;
@@ -139,11 +140,11 @@ TextLayout TextLayout::SingleLine(std::string_view text, Font font, float fontSi
 Vec2 TextLayout::Size() const {
   float width = 0;
   for (const Line& line : lines) width = std::max(width, line.Width());
-  return {width, BlockHeight(lines.size(), fontSize)};
+  return {width, Height(lines.size(), fontSize)};
 }
 
 Vec2 TextLayout::LineOrigin(std::size_t line, Vec2 room, Vec2 align) const {
-  const float height = BlockHeight(lines.size(), fontSize);
+  const float height = Height(lines.size(), fontSize);
   const float top = (room.y - height) * align.y + height;
   return {(room.x - lines[line].Width()) * align.x, top - (kBaselineEms + line * kLineStepEms) * fontSize};
 }

@@ -11,12 +11,18 @@ namespace wyldra {
 
 /// A text broken into lines and shrunk or cut to fit a rectangle. Needs the fonts, but no renderer.
 struct TextLayout {
+  // From one baseline to the next, and a line's own height, in ems.
+  static constexpr float kLineStepEms = 1.2f;
+  static constexpr float kLineHeightEms = 1.1f;
+
   struct Request {
     Font font = Font::Default;
     float fontSize = 0;
     float minFontSize = 0;
     bool wrap = true;
     Vec2 room{0, 0};
+    /// With `wrap`: tries one line at every size down to the smallest before it breaks lines.
+    bool shrinkFirst = false;
 
     bool operator==(const Request&) const = default;
   };
@@ -36,6 +42,10 @@ struct TextLayout {
   static TextLayout SingleLine(std::string_view text, Font font, float fontSize);
 
   Vec2 Size() const;
+  /// The height of so many lines of that size.
+  static constexpr float Height(std::size_t lineCount, float fontSize) {
+    return (kLineHeightEms + (lineCount - 1) * kLineStepEms) * fontSize;
+  }
   /// Where the pen starts on a line, from the room's bottom left corner. `align` runs from 0 to 1 each way.
   Vec2 LineOrigin(std::size_t line, Vec2 room, Vec2 align) const;
 

@@ -186,9 +186,20 @@ GlyphBitmap GlyphBitmap::Grown(float radius) const {
   // A partly covered pixel has the shape's edge that far into it, so the swelling starts from there.
   GlyphBitmap grown{width + 2 * reach, height + 2 * reach, left - reach, top + reach};
   grown.coverage.resize(grown.width * grown.height);
+  const auto full = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && coverage[y * width + x] == 255;
+  };
   for (int i = 0; i < width * height; ++i) {
     const int covered = coverage[i];
     if (covered == 0) continue;
+    // Inside the shape, each pixel around is nearer to one of four full neighbours than to this one, so they
+    // swell over all of it but the middle: that alone is set.
+    const int column = i % width, line = i / width;
+    if (full(column - 1, line) && full(column + 1, line) && full(column, line - 1) &&
+        full(column, line + 1) && covered == 255) {
+      grown.coverage[(line + reach) * grown.width + column + reach] = 255;
+      continue;
+    }
     for (int y = 0; y < side; ++y) {
       std::uint8_t* row = &grown.coverage[(i / width + y) * grown.width + i % width];
       for (int x = 0; x < side; ++x) {
