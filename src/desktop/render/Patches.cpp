@@ -6,7 +6,7 @@
 namespace wyldra {
 namespace {
 
-// In cells. Smoothing an edge also changes the pixels next to it.
+// In cells, around what is smoothed.
 constexpr float kMargin = 0.3f;
 
 // A box in clip space, where the picture runs from -1 to 1.
@@ -38,7 +38,7 @@ void Patches::Cover(std::span<const PosedVertex> vertices, const Mat4& toClip, f
   Cover(extent.low, extent.high);
 }
 
-void Patches::Cover(std::span<const Quad> quads, const Mat4& toClip) {
+void Patches::Cover(std::span<const Quad> quads, const Mat4& toClip, Edges edges) {
   // How far ahead of the near plane a point in clip space lies.
   const auto ahead = [](const Vec4& point) { return point.z + point.w; };
   for (const Quad& quad : quads) {
@@ -55,14 +55,15 @@ void Patches::Cover(std::span<const Quad> quads, const Mat4& toClip) {
         extent.Include(glm::mix(from, to, ahead(from) / (ahead(from) - ahead(to))), Vec2(0));
       }
     }
-    Cover(extent.low, extent.high);
+    Cover(extent.low, extent.high, edges);
   }
 }
 
-void Patches::Cover(Vec2 low, Vec2 high) {
+void Patches::Cover(Vec2 low, Vec2 high, Edges edges) {
   const Vec2 grid(kColumns, kRows);
-  const Vec2 first = glm::max(glm::floor((low + 1.f) / 2.f * grid - kMargin), Vec2(0));
-  const Vec2 end = glm::min(glm::ceil((high + 1.f) / 2.f * grid + kMargin), grid);
+  const float margin = edges == Edges::Smoothed ? kMargin : 0;
+  const Vec2 first = glm::max(glm::floor((low + 1.f) / 2.f * grid - margin), Vec2(0));
+  const Vec2 end = glm::min(glm::ceil((high + 1.f) / 2.f * grid + margin), grid);
   if (!glm::all(glm::lessThan(first, end))) return;
   for (int row = first.y; row < end.y; ++row) {
     for (int column = first.x; column < end.x; ++column) rows[row].set(column);

@@ -16,11 +16,14 @@ class Patches {
     int x, y, width, height;
   };
 
+  // Smoothing an edge also changes the pixels next to it; what is not smoothed needs no margin.
+  enum class Edges { Smoothed, Plain };
+
   static Patches Everywhere();
 
   // Adds the box around these points, each swollen by `swell` before it is projected.
   void Cover(std::span<const PosedVertex> vertices, const Mat4& toClip, float swell);
-  void Cover(std::span<const Quad> quads, const Mat4& toClip);
+  void Cover(std::span<const Quad> quads, const Mat4& toClip, Edges edges = Edges::Smoothed);
   Patches operator|(const Patches& other) const;
 
   // None overlaps another.
@@ -30,7 +33,7 @@ class Patches {
   static constexpr int kColumns = 18;
   static constexpr int kRows = 32;
 
-  void Cover(Vec2 low, Vec2 high);
+  void Cover(Vec2 low, Vec2 high, Edges edges = Edges::Smoothed);
 
   std::array<std::bitset<kColumns>, kRows> rows{};
 };

@@ -43,15 +43,20 @@ void ScenePainter::Draw(const WorldView& view, const Region& target) {
 
   const bool redrawn = ResetEasel(std::move(setting), view);
   easel.Whole().Bind();
-  const Patches acted = world.DrawActors(actors, view);
+  // Soft shadows need no smoothing either, so they go on with the particles, unless they must lie under
+  // something that blends.
+  const bool shadowsLast = view.blended.empty();
+  const Patches acted = world.DrawActors(actors, view, !shadowsLast);
   const Surface& smoothed = smoother.Update(easel, redrawn ? Patches::Everywhere() : lastActed | acted);
   smoothed.Whole().CopyTo(target);
 
   // On the easel, which is reset there next time, over the smoothed picture and its own depth.
   Patches sprinkled;
-  sprinkled.Cover(view.particles, view.viewpoint.ViewProjection());
+  sprinkled.Cover(view.particles, view.viewpoint.ViewProjection(), Patches::Edges::Plain);
+  if (shadowsLast) sprinkled.Cover(view.shadows, view.viewpoint.ViewProjection(), Patches::Edges::Plain);
   smoothed.CopyTo(easel, sprinkled, Surface::Depth::Without);
   easel.Whole().Bind();
+  if (shadowsLast) world.DrawShadows(view);
   world.DrawParticles(view);
   easel.CopyTo(target, sprinkled);
   target.Bind();

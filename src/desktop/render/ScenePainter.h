@@ -9,7 +9,7 @@ namespace wyldra {
 
 // Draws the main camera's view, frame after frame. Solids that stand still count as scenery. While the camera
 // stands still too, it keeps their picture, and draws and smooths only the patches where something else is,
-// or just was. Particles need no smoothing: they go on last, over the smoothed picture.
+// or just was. Particles and soft shadows need no smoothing: they go on last, over the smoothed picture.
 class ScenePainter {
  public:
   ScenePainter(WorldPainter& world, int width, int height);

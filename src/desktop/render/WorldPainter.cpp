@@ -32,27 +32,33 @@ void WorldPainter::DrawScenery(std::span<const MeshDraw> solids, const WorldView
   glDepthRangef(0, 1);
 }
 
-Patches WorldPainter::DrawActors(std::span<const MeshDraw> solids, const WorldView& view) {
+Patches WorldPainter::DrawActors(std::span<const MeshDraw> solids, const WorldView& view, bool withShadows) {
   Patches covered;
   TestDepth();
   meshes.Draw(solids, view, &covered);
-  covered = covered | DrawQuads(view.shadows, view);
+  if (withShadows) covered = covered | DrawQuads(view.shadows, view, Patches::Edges::Smoothed);
   meshes.Draw(view.blended, view, &covered);
   glDisable(GL_DEPTH_TEST);
   return covered;
 }
 
-void WorldPainter::DrawParticles(const WorldView& view) {
+void WorldPainter::DrawShadows(const WorldView& view) {
   TestDepth();
-  DrawQuads(view.particles, view);
+  DrawQuads(view.shadows, view, Patches::Edges::Plain);
   glDisable(GL_DEPTH_TEST);
 }
 
-Patches WorldPainter::DrawQuads(std::span<const Quad> some, const WorldView& view) {
+void WorldPainter::DrawParticles(const WorldView& view) {
+  TestDepth();
+  DrawQuads(view.particles, view, Patches::Edges::Plain);
+  glDisable(GL_DEPTH_TEST);
+}
+
+Patches WorldPainter::DrawQuads(std::span<const Quad> some, const WorldView& view, Patches::Edges edges) {
   glDepthMask(GL_FALSE);
   quads.DrawInWorld(some, view.viewpoint);
   Patches covered;
-  covered.Cover(some, view.viewpoint.ViewProjection());
+  covered.Cover(some, view.viewpoint.ViewProjection(), edges);
   return covered;
 }
 

@@ -4,6 +4,7 @@
 #include "desktop/render/GlesRenderer.h"
 #include "desktop/render/OffscreenRenderer.h"
 #include "platform/animation/Animation.h"
+#include "platform/graphics/BlobShadow.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Portrait.h"
@@ -91,6 +92,8 @@ TEST_F(Drawing, KeptSceneryGivesTheSamePictureAsDrawingAfresh) {
   GameObject& walker = AddSquare({-3, 0, 0}, MakeMaterial({.color = kRed, .outlineWidth = 0.3f})).Object();
   GameObject& ghost = AddSquare({0, 4, -1}, Flat(kBlue.WithAlpha(0.5f))).Object();
   walker.localRotation = Euler(0, 0, 20);
+  // Under what blends, and after the ghost has gone with the particles, partly behind the wall.
+  walker.Add<BlobShadow>(2.f).groundHeight = -2.f;
   const std::function<void()> changes[] = {
       [] {},
       [] {},
@@ -102,6 +105,9 @@ TEST_F(Drawing, KeptSceneryGivesTheSamePictureAsDrawingAfresh) {
         walker.localPosition = {0, -0.5f, -1};
       },
       [&] { ghost.SetActive(false); },
+      [&] {
+        walker.localPosition = {-1, 0, 0};
+      },
       [&] { wall.Object().localPosition.y = 4; },
       [] {},
       [] {},
