@@ -57,6 +57,9 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
                                                   .Add("sumHealthPetCompetitor", sumHealthPetCompetitor));
   const bool won = battleStatus == kWon;
   if (!reply.Failed()) CountResult(won);
+  // The result pays gold and diamonds, and the next scene opens with the stored record: it must hold them,
+  // even when this reply was lost on the way.
+  UserInforRepository::Instance->GetUserInformation();
 
   // The player may have tired of waiting and begun another match, which this reply must leave alone.
   const bool isLate = battleId != FindOn<CreateBattleRepository>(kGameManager)->reponse.data.battleInfor.id;

@@ -29,6 +29,9 @@ Routine ChooseLanguage::FillList() {
     dropdown->options.push_back(locale.name);
   }
   dropdown->value = GamePlayerPrefs::getInstant().GetLanguage();
+  // Only a choice made on the open settings screen restarts the hub; a screen that was closed without one
+  // must not restart the next visit, which has already sent its requests.
+  *isReload = false;
   LocaleSelected(dropdown->value);
   dropdown->onValueChanged.Add(LocaleSelected);
 }
