@@ -9,7 +9,9 @@ namespace wyldra::scenes {
 void BuildBonusPopups(Hub& hub) {
   hub.bonus = BuildBonusPopup(hub.canvas);
   hub.collectBonus = hub.bonus->Object().FindChild("ClosePopUpBonus")->Get<Button>();
-  hub.gameManager.Add<BonusRefShowPopup>().bonusCanvasControl = hub.bonus;
+  auto& referral = hub.gameManager.Add<BonusRefShowPopup>();
+  referral.bonusCanvasControl = hub.bonus;
+  referral.claimStatusPopup = hub.message;
   hub.collectBonus->onClick.Add([] {
     if (const auto referral = FindByType<BonusRefChecking>()) referral->RefCodeReset(false);
   });
