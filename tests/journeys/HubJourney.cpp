@@ -19,7 +19,8 @@ class HubJourney : public Journey {
   std::vector<std::string> WalletTexts() {
     std::vector<std::string> texts;
     for (const auto& label : UserInforRepository::Instance->gold) texts.push_back("gold " + label->text);
-    for (const auto& label : UserInforRepository::Instance->diamond) texts.push_back("diamonds " + label->text);
+    for (const auto& label : UserInforRepository::Instance->diamond)
+      texts.push_back("diamonds " + label->text);
     return texts;
   }
 

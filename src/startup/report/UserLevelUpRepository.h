@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/replies/AccountReplies.h"
 #include "core/requests/RepositoryBase.h"
 
@@ -18,13 +20,32 @@ class UserLevelUpRepository : public RepositoryBase {
 
   void CheckUserLevelUp();
   /// Asks whatever the experience.
-  void UserLevelUpAPI() { StartRoutine(GetUserLevelUp()); }
+  void UserLevelUpAPI();
+  /// The reply to a request, which may have been sent from an earlier hub.
+  void Receive(const Outcome<UserLevelUpResponse>& reply);
 
   void Awake() override { instance = this; }
   void Start() override;
+};
+
+/// Sends the level-up request from an object that outlives the hub. The server pays the level as soon as the
+/// request reaches it, so a hub that goes while the reply is on its way (a change of language restarts it)
+/// leaves the reply to the next hub, which shows it.
+class UserLevelUpCourier : public RepositoryBase {
+ public:
+  /// The one of the run, made on first use.
+  static UserLevelUpCourier& Find();
+
+  /// Unless a request is on its way already.
+  void Send();
+  /// A level that was paid while no hub was there, which this hub shows.
+  void HandOver(UserLevelUpRepository& hub);
 
  private:
-  Routine GetUserLevelUp();
+  Routine Request();
+
+  bool onItsWay = false;
+  std::optional<UserLevelUpResponse> unshown;
 };
 
 }  // namespace wyldra

@@ -22,7 +22,8 @@ class BonusRefShowPopup : public Component {
     const Ref<BonusRefChecking> bonusRefChecking = FindByType<BonusRefChecking>();
     if (!bonusRefChecking) return;
     if (bonusRefChecking->refCode) bonusCanvasControl->OpenPopUpBonusRefCode();
-    if (std::exchange(bonusRefChecking->claimFailed, false)) claimStatusPopup->OpenLocalized(kReferralNotPaid);
+    if (std::exchange(bonusRefChecking->claimFailed, false))
+      claimStatusPopup->OpenLocalized(kReferralNotPaid);
   }
 };
 
