@@ -95,8 +95,11 @@ TEST_F(StartGameReportTest, ALevelPaidWhileTheLanguageChangesShowsInTheNextHub) 
     player.TapWhenReady("CloseUserLvUpPopup");
     player.Wait(6);
     EXPECT_EQ(UserInforRepository::Instance->userInfor->level, 2);
-    EXPECT_FALSE(player.CanTap("CloseUserLvUpPopup"));
     EXPECT_THAT(player.Network().Sent("UserLevelUp"), testing::SizeIs(asked + 1));
+    // Collected, it is not shown again.
+    ComeBackFromTheBackground();
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("CloseUserLvUpPopup"));
 
     // A new player for the second round.
     for (const char* file : {"preferences.json", "device-id"}) std::filesystem::remove(DataDir() / file);

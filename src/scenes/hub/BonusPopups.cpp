@@ -15,7 +15,11 @@ void BuildBonusPopups(Hub& hub) {
   hub.collectBonus->onClick.Add([] {
     if (const auto referral = FindByType<BonusRefChecking>()) referral->RefCodeReset(false);
   });
-  hub.AddRepository<UserLevelUpRepository>().userLevelUpPopup = BuildUserLevelUpPopup(hub.canvas);
+  UserLevelUpPopup& levelUp = BuildUserLevelUpPopup(hub.canvas);
+  hub.AddRepository<UserLevelUpRepository>().userLevelUpPopup = levelUp;
+  levelUp.Object().FindChild("CloseUserLvUpPopup")->Get<Button>()->onClick.Add([] {
+    UserLevelUpCourier::Find().Collected();
+  });
 }
 
 }  // namespace wyldra::scenes

@@ -1,7 +1,5 @@
 #include "startup/report/UserLevelUpRepository.h"
 
-#include <utility>
-
 #include "collection/UserLevelUpPopup.h"
 #include "core/player/UserInforRepository.h"
 
@@ -44,8 +42,8 @@ void UserLevelUpCourier::Send() {
 }
 
 void UserLevelUpCourier::HandOver(UserLevelUpRepository& hub) {
-  if (!unshown) return;
-  hub.reponses = *std::exchange(unshown, std::nullopt);
+  if (!uncollected) return;
+  hub.reponses = *uncollected;
   // The hub that starts reloads the player record by itself.
   hub.userLevelUpPopup->OpenUserLevelUpPopup();
 }
@@ -54,9 +52,9 @@ Routine UserLevelUpCourier::Request() {
   onItsWay = true;
   const auto reply = co_await Get<UserLevelUpResponse>(Query(urlUserLevelUp));
   onItsWay = false;
-  if (const Ref<UserLevelUpRepository> hub = UserLevelUpRepository::instance) co_return hub->Receive(reply);
+  if (reply && reply->IsOk()) uncollected = *reply;
   // Between hubs there is no one to tell of a failure, and the next hub reloads what the server holds.
-  if (reply.Check("error") && reply->IsOk()) unshown = *reply;
+  if (const Ref<UserLevelUpRepository> hub = UserLevelUpRepository::instance) hub->Receive(reply);
 }
 
 }  // namespace wyldra

@@ -29,8 +29,8 @@ class UserLevelUpRepository : public RepositoryBase {
 };
 
 /// Sends the level-up request from an object that outlives the hub. The server pays the level as soon as the
-/// request reaches it, so a hub that goes while the reply is on its way (a change of language restarts it)
-/// leaves the reply to the next hub, which shows it.
+/// request reaches it, so a hub that goes before the player has collected the level (a change of language
+/// restarts it, maybe while the reply is on its way) leaves it to the next hub, which shows it.
 class UserLevelUpCourier : public RepositoryBase {
  public:
   /// The one of the run, made on first use.
@@ -38,14 +38,16 @@ class UserLevelUpCourier : public RepositoryBase {
 
   /// Unless a request is on its way already.
   void Send();
-  /// A level that was paid while no hub was there, which this hub shows.
+  /// A level that is paid but not yet collected, which this hub shows.
   void HandOver(UserLevelUpRepository& hub);
+  /// The player has seen the level and its rewards.
+  void Collected() { uncollected.reset(); }
 
  private:
   Routine Request();
 
   bool onItsWay = false;
-  std::optional<UserLevelUpResponse> unshown;
+  std::optional<UserLevelUpResponse> uncollected;
 };
 
 }  // namespace wyldra
