@@ -17,6 +17,14 @@ namespace {
 constexpr char kLacksCrystals[] = "You don't have enough crystals to upgrade.Set traps to get crystals!";
 constexpr char kLacksExperience[] =
     "Your pet lacks experience to upgrade.You need to let the pet play to get enough experience!";
+constexpr char kAtTopLevel[] = "This pet is at the top level and cannot level up any more.";
+
+/// What the player reads of a refused level-up, by the server's reason.
+const char* RefusalMessage(const std::string& reason) {
+  if (reason == "This pet is at the highest level") return kAtTopLevel;
+  if (reason.starts_with("Not enough of this item: Crystal")) return kLacksCrystals;
+  return kLacksExperience;
+}
 
 }  // namespace
 
@@ -34,8 +42,11 @@ void PetsLevelUpRepository::PetLevelUp() {
 
 Routine PetsLevelUpRepository::GetPetsLevelUp() {
   const bool answered = co_await Request(PetinformationManager::Instance->petUserID->text, kNetworkError);
-  if (!answered) co_return;
-  if (!reponses.IsOk()) co_return claimStatusPopup->OpenLocalized(kLacksExperience);
+  if (!answered) {
+    co_await ShowServerFigures();
+    co_return;
+  }
+  if (!reponses.IsOk()) co_return claimStatusPopup->OpenLocalized(RefusalMessage(reponses.desc));
   popupBonus->OpenPopUpBonusLevelUp();
   PetStorageRepository::Instance->GetPetStorage();
   UserInforRepository::Instance->GetUserInformation();
@@ -44,7 +55,12 @@ Routine PetsLevelUpRepository::GetPetsLevelUp() {
 
 Routine PetsLevelUpRepository::PWPgetPetsLevelUp() {
   const bool answered = co_await Request(PetIsPlaying::instance->id, kServerError);
-  if (!answered) co_return;
+  if (!answered) {
+    // The play scene's reload refreshes its own panel.
+    if (PetStorageRepository::Instance) PetStorageRepository::Instance->ResetPetStorage();
+    if (UserInforRepository::Instance) UserInforRepository::Instance->GetUserInformation();
+    co_return;
+  }
   if (reponses.IsOk()) {
     petInformation->OpenReward();
     TutorialPetLevelUp::Finish();
@@ -55,9 +71,20 @@ Routine PetsLevelUpRepository::PWPgetPetsLevelUp() {
 
 Task<bool> PetsLevelUpRepository::Request(std::string petUserId, const char* failureMessage) {
   const auto reply = co_await Post<PetLevelUpResponse>(Query(urlPetLevelUp).Add("petId", petUserId));
-  if (!reply.Check("Pet level-up failed", claimStatusPopup, failureMessage)) co_return false;
+  if (!reply) {
+    reply.ReportFailure("Pet level-up failed");
+    claimStatusPopup->OpenPopUp(failureMessage);
+    co_return false;
+  }
   reponses = *reply;
   co_return true;
+}
+
+Task<void> PetsLevelUpRepository::ShowServerFigures() {
+  // The server may have levelled the pet up, and taken the crystals, all the same.
+  co_await PetStorageRepository::Instance->GetPetStorageData();
+  co_await UserInforRepository::Instance->GetUserInfor();
+  if (PetinformationManager::Instance) PetinformationManager::Instance->ShowPetInformation();
 }
 
 }  // namespace wyldra

@@ -30,8 +30,10 @@ class PetsLevelUpRepository : public RepositoryBase {
 
  private:
   Routine GetPetsLevelUp();
-  /// Whether a reply came, which is then in `reponses`.
+  /// Whether a readable reply came, which is then in `reponses`; if not, the player has been told.
   Task<bool> Request(std::string petUserId, const char* failureMessage);
+  /// After a lost reply, reloads the pets and the player record and shows them in the popup.
+  Task<void> ShowServerFigures();
 
   Ref<PWPpetInformation> petInformation;
 };
