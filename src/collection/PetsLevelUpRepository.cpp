@@ -43,7 +43,7 @@ void PetsLevelUpRepository::PetLevelUp() {
 Routine PetsLevelUpRepository::GetPetsLevelUp() {
   const bool answered = co_await Request(PetinformationManager::Instance->petUserID->text, kNetworkError);
   if (!answered) {
-    co_await ShowServerFigures();
+    co_await ReloadShownPet();
     co_return;
   }
   if (!reponses.IsOk()) co_return claimStatusPopup->OpenLocalized(RefusalMessage(reponses.desc));
@@ -80,7 +80,7 @@ Task<bool> PetsLevelUpRepository::Request(std::string petUserId, const char* fai
   co_return true;
 }
 
-Task<void> PetsLevelUpRepository::ShowServerFigures() {
+Task<void> PetsLevelUpRepository::ReloadShownPet() {
   // The server may have levelled the pet up, and taken the crystals, all the same.
   co_await PetStorageRepository::Instance->GetPetStorageData();
   co_await UserInforRepository::Instance->GetUserInfor();

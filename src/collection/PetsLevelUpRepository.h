@@ -33,7 +33,7 @@ class PetsLevelUpRepository : public RepositoryBase {
   /// Whether a readable reply came, which is then in `reponses`; if not, the player has been told.
   Task<bool> Request(std::string petUserId, const char* failureMessage);
   /// After a lost reply, reloads the pets and the player record and shows them in the popup.
-  Task<void> ShowServerFigures();
+  Task<void> ReloadShownPet();
 
   Ref<PWPpetInformation> petInformation;
 };
