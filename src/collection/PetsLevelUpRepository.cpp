@@ -10,6 +10,7 @@
 #include "platform/text/Culture.h"
 #include "platform/ui/Text.h"
 #include "play/panels/PWPpetInformation.h"
+#include "play/requests/UserInforRwpRepository.h"
 
 namespace wyldra {
 namespace {
@@ -56,9 +57,9 @@ Routine PetsLevelUpRepository::GetPetsLevelUp() {
 Routine PetsLevelUpRepository::PWPgetPetsLevelUp() {
   const bool answered = co_await Request(PetIsPlaying::instance->id, kServerError);
   if (!answered) {
-    // The play scene's reload refreshes its own panel.
+    // The server may have levelled the pet up all the same: these reloads bring its figures to the panel.
+    if (UserInforRwpRepository::Instance) UserInforRwpRepository::Instance->GetUserInforPWP();
     if (PetStorageRepository::Instance) PetStorageRepository::Instance->ResetPetStorage();
-    if (UserInforRepository::Instance) UserInforRepository::Instance->GetUserInformation();
     co_return;
   }
   if (reponses.IsOk()) {

@@ -4,6 +4,7 @@
 #include "core/SceneNames.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
+#include "core/player/PetIsPlaying.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/Culture.h"
 #include "support/CollectionSteps.h"
@@ -131,6 +132,25 @@ TEST_F(CollectionJourney, ALevelUpWhoseReplyIsLostShowsWhatTheServerDid) {
   ExpectMessage(kNetworkError);
   EXPECT_EQ(Pets()[0]["level"], 2);
   EXPECT_EQ(PetinformationManager::Instance->petLevel->text, "2");
+}
+
+TEST_F(CollectionJourney, APlaySceneLevelUpWhoseReplyIsLostShowsWhatTheServerDid) {
+  EditWorld("rules.json", [](nlohmann::json& rules) { rules["pets"]["experience"][0] = 1; });
+  SignInAsGuest(player);
+  EnterPlayScene(player);
+  FeedPet(player, "Apple");
+  player.Network().Lose("PetsLevelUp", 1);
+  player.TapWhenReady("OpenInforPopUp");
+  player.WaitForText("Crystals: 20");
+  player.TapWhenReady("LevelUpPet");
+  player.WaitForText(kServerError);
+  player.Wait(0.5f);
+  player.Tap("ClosePopUp");
+  player.WaitUntil([] { return PetIsPlaying::instance->level == 2; });
+  EXPECT_EQ(Pets()[0]["level"], 2);
+  player.Tap("CloseInforPopUp");
+  player.TapWhenReady("OpenInforPopUp");
+  player.WaitForText("Crystals: 15");
 }
 
 TEST_F(CollectionJourney, ATransferredPetLeavesThePedestal) {
