@@ -1,7 +1,7 @@
 #include "collection/TutorialPetLevelUp.h"
 #include "collection/care/PetinformationManager.h"
-#include "core/Texts.h"
 #include "core/SceneNames.h"
+#include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
 #include "core/player/PetIsPlaying.h"

@@ -190,13 +190,15 @@ TEST_F(ShopJourney, APurchaseOrExchangeWithoutAReadableReplySaysSoAndTheWalletFo
     const char* message;
     bool acted;
   } cases[] = {
-      {"fails", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 500, 1); }, kServerError, false},
+      {"fails", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 500, 1); }, kServerError,
+       false},
       {"is damaged",
        [](ScriptedNetwork& net, const std::string& url) { net.Answer(url, R"({"code": "OK", "da)", 1); },
        kServerError, false},
-      {"is lost after the server acted", [](ScriptedNetwork& net, const std::string& url) { net.Lose(url, 1); },
-       kNetworkError, true},
-      {"never comes", [](ScriptedNetwork& net, const std::string& url) { net.Hold(url); }, kNetworkError, false},
+      {"is lost after the server acted",
+       [](ScriptedNetwork& net, const std::string& url) { net.Lose(url, 1); }, kNetworkError, true},
+      {"never comes", [](ScriptedNetwork& net, const std::string& url) { net.Hold(url); }, kNetworkError,
+       false},
   };
   // Long enough for a stalled request to give up.
   constexpr float kPatienceSeconds = 31;

@@ -28,10 +28,11 @@ Routine BonusAdsRepository::BonusAdsAPI(std::string actionType) {
   const int transaction = Random::Between(kFirstTransaction, kLastTransaction);
   const int playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id;
   for (int attempt = 1;; ++attempt) {
-    const auto reply = co_await Post<BonusAdsRespone>(Query(urlBonusAds)
-                                                          .Add("transactionId", transaction)
-                                                          .Add("actionType", actionType)
-                                                          .Sign("checkSum", playerId, transaction, actionType));
+    const auto reply =
+        co_await Post<BonusAdsRespone>(Query(urlBonusAds)
+                                           .Add("transactionId", transaction)
+                                           .Add("actionType", actionType)
+                                           .Sign("checkSum", playerId, transaction, actionType));
     if (reply) {
       co_await Receive(*reply, attempt > 1);
       co_return;
