@@ -7,6 +7,7 @@
 #include "core/player/PetStorageRepository.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
+#include "platform/input/Input.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/Text.h"
 #include "play/panels/PWPpetInformation.h"
@@ -20,10 +21,10 @@ constexpr char kLacksExperience[] =
     "Your pet lacks experience to upgrade.You need to let the pet play to get enough experience!";
 constexpr char kAtTopLevel[] = "This pet is at the top level and cannot level up any more.";
 
-/// What the player reads of a refused level-up, by the server's reason.
-const char* RefusalMessage(const std::string& reason) {
+/// What the player reads of a refused level-up, by the server's reason and what the player seemed to have.
+const char* RefusalMessage(const std::string& reason, bool seemedToHaveCrystals) {
   if (reason == "This pet is at the highest level") return kAtTopLevel;
-  if (reason.starts_with("Not enough of this item: Crystal")) return kLacksCrystals;
+  if (!seemedToHaveCrystals || reason.starts_with("Not enough of this item: Crystal")) return kLacksCrystals;
   return kLacksExperience;
 }
 
@@ -34,20 +35,23 @@ void PetsLevelUpRepository::Start() { petInformation = FindByType<PWPpetInformat
 void PetsLevelUpRepository::PetLevelUp() {
   const std::optional<int> price = Culture::ParseInt(PetinformationManager::Instance->rubyNeed->text);
   if (!price) return;
-  if (UserInforRepository::Instance->userInfor->numCrystals >= *price) {
-    StartRoutine(GetPetsLevelUp());
+  const bool hasCrystals = UserInforRepository::Instance->userInfor->numCrystals >= *price;
+  // Short of crystals, the server is asked all the same: only it knows whether the pet is at the top level,
+  // which is then what the player must hear.
+  if (hasCrystals || Input::IsInternetReachable()) {
+    StartRoutine(GetPetsLevelUp(hasCrystals));
   } else {
     claimStatusPopup->OpenLocalized(kLacksCrystals);
   }
 }
 
-Routine PetsLevelUpRepository::GetPetsLevelUp() {
+Routine PetsLevelUpRepository::GetPetsLevelUp(bool hasCrystals) {
   const bool answered = co_await Request(PetinformationManager::Instance->petUserID->text, kNetworkError);
   if (!answered) {
     co_await ReloadShownPet();
     co_return;
   }
-  if (!reponses.IsOk()) co_return claimStatusPopup->OpenLocalized(RefusalMessage(reponses.desc));
+  if (!reponses.IsOk()) co_return claimStatusPopup->OpenLocalized(RefusalMessage(reponses.desc, hasCrystals));
   popupBonus->OpenPopUpBonusLevelUp();
   PetStorageRepository::Instance->GetPetStorage();
   UserInforRepository::Instance->GetUserInformation();

@@ -66,15 +66,20 @@ TEST_F(PetCareTest, ALevelUpNeedsCrystalsThenExperience) {
   PetinformationManager::Instance->ShowPetInformation();
   int& crystals = UserInforRepository::Instance->userInfor->numCrystals;
   crystals = pet.crystalUp - 1;
+  player.SetOffline(true);
   LevelUpPet(player);
   ExpectMessage("You don't have enough crystals to upgrade.");
-  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), IsEmpty());
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), IsEmpty()) << "offline, the crystals decide alone";
+  player.SetOffline(false);
+  LevelUpPet(player);
+  ExpectMessage("You don't have enough crystals to upgrade.");
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(1)) << "only the server knows the top level";
 
   crystals = pet.crystalUp;
   LevelUpPet(player);
   ExpectMessage("Your pet lacks experience to upgrade.");
-  ASSERT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(1));
-  EXPECT_THAT(player.Network().Sent("PetsLevelUp")[0].url, EndsWith("?petId=" + std::to_string(pet.id)))
+  ASSERT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(2));
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp")[1].url, EndsWith("?petId=" + std::to_string(pet.id)))
       << "the owned pet, not its species";
 
   player.Network().Fail("PetsLevelUp", 500);

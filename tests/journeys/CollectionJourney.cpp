@@ -104,15 +104,20 @@ TEST_F(CollectionJourney, APetIsNamedLevelledUpAndTransferred) {
   }
 }
 
-TEST_F(CollectionJourney, APetAtTheTopLevelSaysSo) {
+TEST_F(CollectionJourney, APetAtTheTopLevelSaysSoWhateverTheCrystals) {
+  EditWorld("rules.json", [](nlohmann::json& rules) { rules["pets"]["crystalsPerLevel"] = 8; });
   OpenFirstPetWithSteps({1});
   LevelUpPet(player);
   CollectBonus(player);
   ASSERT_EQ(Pets()[0]["level"], 2);
+  ASSERT_TRUE(player.Sees("Crystal: 12")) << "short of the 16 that the next level would cost";
 
-  LevelUpPet(player);
-  ExpectMessage("This pet is at the top level and cannot level up any more.");
-  EXPECT_FALSE(player.Sees("lacks experience"));
+  for (const int crystals : {12, 100}) {
+    SCOPED_TRACE(crystals);
+    UserInforRepository::Instance->userInfor->numCrystals = crystals;
+    LevelUpPet(player);
+    ExpectMessage("This pet is at the top level and cannot level up any more.");
+  }
   EXPECT_EQ(Pets()[0]["level"], 2);
 }
 
