@@ -20,7 +20,7 @@ class PetsLevelUpRepository : public RepositoryBase {
   /// The last reply, whatever its code.
   PetLevelUpResponse reponses;
 
-  /// For the pet of the hub's information popup, if the player has the crystals.
+  /// For the pet of the hub's information popup.
   void PetLevelUp();
   /// For the pet on show in the play scene.
   Routine PWPgetPetsLevelUp();
@@ -29,9 +29,11 @@ class PetsLevelUpRepository : public RepositoryBase {
   void Start() override;
 
  private:
-  Routine GetPetsLevelUp();
-  /// Whether a reply came, which is then in `reponses`.
+  Routine GetPetsLevelUp(bool hasCrystals);
+  /// Whether a readable reply came, which is then in `reponses`; if not, the player has been told.
   Task<bool> Request(std::string petUserId, const char* failureMessage);
+  /// After a lost reply, reloads the pets and the player record and shows them in the popup.
+  Task<void> ReloadShownPet();
 
   Ref<PWPpetInformation> petInformation;
 };

@@ -6,6 +6,7 @@
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
 #include "core/player/UserInforRepository.h"
+#include "platform/ui/InputField.h"
 
 namespace wyldra::test {
 
@@ -36,17 +37,28 @@ TEST_F(PetCareTest, AnyNameReachesTheServerAsTypedAndStaysInsideItsLabels) {
   }
 }
 
-TEST_F(PetCareTest, NamingNeedsTheEditButtonAndAName) {
+TEST_F(PetCareTest, NamingNeedsTheEditButtonAndANameAndAFailureShowsTheNameThatTheServerHolds) {
+  const auto shownName = [] { return PetinformationManager::Instance->petName->text; };
   player.Tap("GiveNameForPet");
   NamePet(player, "");
   ExpectMessage("The Pet Name field is required");
   EXPECT_THAT(player.Network().Sent("GiveNameForPet"), IsEmpty());
+  EXPECT_EQ(shownName(), pet.name);
 
   NamePet(player, "  ");
   ExpectMessage("Change name failed");
-  player.Network().Fail("GiveNameForPet");
+  EXPECT_EQ(shownName(), pet.name);
+
+  player.Network().Fail("GiveNameForPet", 500, 1);
   NamePet(player, "Puff");
-  EXPECT_FALSE(player.CanTap("ClosePopUp"));
+  ExpectMessage(kNetworkError);
+  EXPECT_EQ(shownName(), pet.name);
+
+  player.Network().Lose("GiveNameForPet", 1);
+  NamePet(player, "Puff");
+  ExpectMessage(kNetworkError);
+  EXPECT_EQ(shownName(), "Puff") << "the server took the name before its reply was lost";
+  EXPECT_EQ(player.AskServer("/Pets/GetListPetOfUser")["data"][3]["name"], "Puff");
 }
 
 TEST_F(PetCareTest, ALevelUpNeedsCrystalsThenExperience) {
@@ -54,15 +66,20 @@ TEST_F(PetCareTest, ALevelUpNeedsCrystalsThenExperience) {
   PetinformationManager::Instance->ShowPetInformation();
   int& crystals = UserInforRepository::Instance->userInfor->numCrystals;
   crystals = pet.crystalUp - 1;
+  player.SetOffline(true);
   LevelUpPet(player);
   ExpectMessage("You don't have enough crystals to upgrade.");
-  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), IsEmpty());
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), IsEmpty()) << "offline, the crystals decide alone";
+  player.SetOffline(false);
+  LevelUpPet(player);
+  ExpectMessage("You don't have enough crystals to upgrade.");
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(1)) << "only the server knows the top level";
 
   crystals = pet.crystalUp;
   LevelUpPet(player);
   ExpectMessage("Your pet lacks experience to upgrade.");
-  ASSERT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(1));
-  EXPECT_THAT(player.Network().Sent("PetsLevelUp")[0].url, EndsWith("?petId=" + std::to_string(pet.id)))
+  ASSERT_THAT(player.Network().Sent("PetsLevelUp"), SizeIs(2));
+  EXPECT_THAT(player.Network().Sent("PetsLevelUp")[1].url, EndsWith("?petId=" + std::to_string(pet.id)))
       << "the owned pet, not its species";
 
   player.Network().Fail("PetsLevelUp", 500);

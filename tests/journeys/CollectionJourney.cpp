@@ -1,7 +1,10 @@
 #include "collection/TutorialPetLevelUp.h"
+#include "collection/care/PetinformationManager.h"
 #include "core/SceneNames.h"
+#include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
+#include "core/player/PetIsPlaying.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/Culture.h"
 #include "support/CollectionSteps.h"
@@ -21,6 +24,28 @@ class CollectionJourney : public Journey {
  protected:
   nlohmann::json Pets() { return player.AskServer("/Pets/GetListPetOfUser")["data"]; }
   nlohmann::json Record() { return player.AskServer("/UserInfor/UserInfor")["data"]; }
+
+  /// In the popup of the first pet, fed once, whose levels need this much experience each; with 20 crystals.
+  void OpenFirstPetWithSteps(const nlohmann::json& steps) {
+    EditWorld("rules.json", [&](nlohmann::json& rules) {
+      rules["pets"]["experience"] = steps;
+      rules["players"]["experience"][0] = 1000;
+    });
+    SignInAsGuest(player);
+    EnterPlayScene(player);
+    FeedPet(player, "Apple");
+    player.WaitUntil([&] { return Pets()[0]["experience"] > 0; });
+    Scenes::Load(kLoadingScene);
+    ReachHub(player);
+    OpenStorage(player);
+    OpenPet(player, 0);
+  }
+
+  void ExpectMessage(std::string_view text) {
+    EXPECT_TRUE(player.Sees(text)) << player.Describe();
+    player.Tap("ClosePopUp");
+    player.Wait(0.5f);
+  }
 };
 
 TEST_F(CollectionJourney, APetIsNamedLevelledUpAndTransferred) {
@@ -77,6 +102,60 @@ TEST_F(CollectionJourney, APetIsNamedLevelledUpAndTransferred) {
   for (const char* currency : {"gold", "diamond"}) {
     EXPECT_THAT(player.Texts(), Contains(Culture::Grouped(Record()[currency].get<double>())));
   }
+}
+
+TEST_F(CollectionJourney, APetAtTheTopLevelSaysSoWhateverTheCrystals) {
+  EditWorld("rules.json", [](nlohmann::json& rules) { rules["pets"]["crystalsPerLevel"] = 8; });
+  OpenFirstPetWithSteps({1});
+  LevelUpPet(player);
+  CollectBonus(player);
+  ASSERT_EQ(Pets()[0]["level"], 2);
+  ASSERT_TRUE(player.Sees("Crystal: 12")) << "short of the 16 that the next level would cost";
+
+  for (const int crystals : {12, 100}) {
+    SCOPED_TRACE(crystals);
+    UserInforRepository::Instance->userInfor->numCrystals = crystals;
+    LevelUpPet(player);
+    ExpectMessage("This pet is at the top level and cannot level up any more.");
+  }
+  EXPECT_EQ(Pets()[0]["level"], 2);
+}
+
+TEST_F(CollectionJourney, ALevelUpWhoseReplyIsLostShowsWhatTheServerDid) {
+  OpenFirstPetWithSteps({1, 1});
+  EXPECT_TRUE(player.Sees("Crystal: 20"));
+  player.Network().Lose("PetsLevelUp", 1);
+  LevelUpPet(player);
+  ExpectMessage(kNetworkError);
+  EXPECT_EQ(Pets()[0]["level"], 2);
+  EXPECT_TRUE(player.Sees("Crystal: 15")) << player.Describe();
+  EXPECT_EQ(PetinformationManager::Instance->petLevel->text, "2");
+  ExpectWallet(1000 + 100, 50);
+
+  player.Network().Fail("PetsLevelUp", 500, 1);
+  LevelUpPet(player);
+  ExpectMessage(kNetworkError);
+  EXPECT_EQ(Pets()[0]["level"], 2);
+  EXPECT_EQ(PetinformationManager::Instance->petLevel->text, "2");
+}
+
+TEST_F(CollectionJourney, APlaySceneLevelUpWhoseReplyIsLostShowsWhatTheServerDid) {
+  EditWorld("rules.json", [](nlohmann::json& rules) { rules["pets"]["experience"][0] = 1; });
+  SignInAsGuest(player);
+  EnterPlayScene(player);
+  FeedPet(player, "Apple");
+  player.Network().Lose("PetsLevelUp", 1);
+  player.TapWhenReady("OpenInforPopUp");
+  player.WaitForText("Crystals: 20");
+  player.TapWhenReady("LevelUpPet");
+  player.WaitForText(kServerError);
+  player.Wait(0.5f);
+  player.Tap("ClosePopUp");
+  player.WaitUntil([] { return PetIsPlaying::instance->level == 2; });
+  EXPECT_EQ(Pets()[0]["level"], 2);
+  player.Tap("CloseInforPopUp");
+  player.TapWhenReady("OpenInforPopUp");
+  player.WaitForText("Crystals: 15");
 }
 
 TEST_F(CollectionJourney, ATransferredPetLeavesThePedestal) {

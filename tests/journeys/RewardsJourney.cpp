@@ -1,3 +1,4 @@
+#include "core/Texts.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
 #include "platform/device/Device.h"
@@ -66,6 +67,50 @@ TEST_F(RewardsJourney, EachDayPaysOnceAndAMissedDayNever) {
   player.Frame();
   EXPECT_THAT(player.Network().Sent("/Claim"), SizeIs(2));
   ExpectWallet(1200, 55);
+}
+
+TEST_F(RewardsJourney, TodaysGiftMovesAtMidnightWithTheCalendarClosedOrOpen) {
+  SignInAsGuest(player);
+  ClaimDailyReward(player, 1);
+  player.Skip(12 * kHour + 60);
+  player.Tap("OpenDailyRewardsCanvas");
+  player.Wait(0.7f);
+  EXPECT_THAT(Marks(3), ElementsAre("+", "today", ""));
+  player.Tap("ReceiveItem", 1);
+  player.WaitForText("Your gift is already in inventory!!");
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(0.5f);
+  ExpectWallet(1200, 50);
+
+  player.Skip(kDay);
+  player.Wait(0.1f);
+  EXPECT_THAT(Marks(4), ElementsAre("+", "+", "today", ""));
+  player.Tap("ReceiveItem", 1);
+  player.Frame();
+  EXPECT_THAT(player.Network().Sent("/Claim"), SizeIs(2));
+  // The third day brings apples, and only apples.
+  player.Tap("ReceiveItem", 2);
+  player.WaitForText("Your gift is already in inventory!!");
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(0.5f);
+  EXPECT_THAT(Marks(4), ElementsAre("+", "+", "today+", ""));
+  ExpectWallet(1200, 50);
+}
+
+TEST_F(RewardsJourney, AGiftCodeWithTheNetworkCutOnlySaysSo) {
+  SignInAsGuest(player);
+  player.SetOffline(true);
+  RedeemGiftCode(player, "WELCOME");
+  player.Wait(1);
+  EXPECT_THAT(player.Texts(), Contains(testing::AnyOf(
+                                  kNetworkError, "No internet connection, please connect and try again!")));
+  EXPECT_FALSE(player.Sees("That did not work. The code may be wrong, out of date or already used."));
+
+  player.SetOffline(false);
+  player.Tap("ClosePopUp");
+  player.Wait(0.5f);
+  RedeemGiftCode(player, "WELCOME");
+  EXPECT_TRUE(player.Sees("CONGRATULATIONS!"));
 }
 
 TEST_F(RewardsJourney, TheCalendarOpensOnTodayAndExplainsItself) {

@@ -1,5 +1,6 @@
 #include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
+#include "core/Texts.h"
 #include "core/player/GlobalControl.h"
 #include "shop/items/ShopItemButtonController.h"
 #include "support/BattleSteps.h"
@@ -123,6 +124,133 @@ TEST_F(ShopJourney, AnAdvertPaysOnlyWhenWatchedToTheEnd) {
   WatchAdvert(player);
   EXPECT_THAT(player.Network().Sent("actionType=ViewAds&"), SizeIs(1));
   ExpectWallet(1150, 52);
+}
+
+TEST_F(ShopJourney, AnAdvertThatPaysWaitsForTheNetworkAndItsClaimIsSentAgainButPaysOnce) {
+  SignInAsGuest(player);
+  Open("OpenIAPcanvas");
+  player.SetOffline(true);
+  player.Tap("ShowRewardedAd");
+  player.Wait(1);
+  EXPECT_FALSE(IsAdvertShowing());
+  EXPECT_TRUE(player.Sees("No internet connection, please connect and try again!"));
+  Open("ClosePopUp");
+  player.SetOffline(false);
+
+  // The first reply is lost after the server has paid, the second fails, and the third is a refusal.
+  player.Network().Lose("/BonusAds", 1);
+  player.Network().Fail("/BonusAds", 500, 1);
+  player.Tap("ShowRewardedAd");
+  WatchAdvert(player);
+  player.Wait(8);
+  const auto claims = player.Network().Sent("/BonusAds");
+  ASSERT_THAT(claims, SizeIs(3));
+  const auto transaction = [](const HttpRequest& claim) { return claim.url.substr(0, claim.url.find('&')); };
+  EXPECT_EQ(transaction(claims[0]), transaction(claims[2])) << "every try is the same transaction";
+  EXPECT_FALSE(player.Sees(kNetworkError));
+  ExpectWallet(1150, 52);
+
+  player.Network().Fail("/BonusAds");
+  player.Tap("ShowRewardedAd");
+  WatchAdvert(player);
+  player.Wait(8);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(6));
+  EXPECT_TRUE(player.Sees(kNetworkError));
+  ExpectWallet(1150, 52);
+}
+
+constexpr char kStocktaking[] = R"({"code": "ERROR", "desc": "The shop is closed for stocktaking"})";
+
+TEST_F(ShopJourney, ARefusalNotForWantOfMoneyShowsTheServersWordsAndNoCoinShop) {
+  SignInAsGuest(player);
+  Open("OpenItemShopCanvas");
+  player.Network().Answer("/Shop/BuyItem", kStocktaking, 1);
+  OpenOffer(player, "Apple");
+  Open("BuyItemButton");
+  EXPECT_TRUE(player.Sees("The shop is closed for stocktaking"));
+  EXPECT_FALSE(player.Sees("You need more gold or diamonds."));
+  EXPECT_FALSE(player.CanTap("CloseIAPcanvas"));
+  ExpectWallet(1000, 50);
+}
+
+TEST_F(ShopJourney, OutOfRingsARefusalNotForWantOfMoneyShowsTheServersWordsAndStays) {
+  RunOutOfRings();
+  player.Network().Answer("/Shop/BuyItem", kStocktaking, 1);
+  player.Tap("BuyItemButton");
+  player.Wait(2);
+  EXPECT_EQ(player.Scene(), kCatchScene);
+  EXPECT_TRUE(player.Sees("The shop is closed for stocktaking"));
+  EXPECT_FALSE(GlobalControl::Instance->isAmountCoin);
+}
+
+TEST_F(ShopJourney, APurchaseOrExchangeWithoutAReadableReplySaysSoAndTheWalletFollowsTheServer) {
+  const struct {
+    const char* what;
+    std::function<void(ScriptedNetwork&, const std::string&)> spoil;
+    const char* message;
+    bool acted;
+  } cases[] = {
+      {"fails", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 500, 1); }, kServerError,
+       false},
+      {"is damaged",
+       [](ScriptedNetwork& net, const std::string& url) { net.Answer(url, R"({"code": "OK", "da)", 1); },
+       kServerError, false},
+      {"is lost after the server acted",
+       [](ScriptedNetwork& net, const std::string& url) { net.Lose(url, 1); }, kNetworkError, true},
+      {"never comes", [](ScriptedNetwork& net, const std::string& url) { net.Hold(url); }, kNetworkError,
+       false},
+  };
+  // Long enough for a stalled request to give up.
+  constexpr float kPatienceSeconds = 31;
+  SignInAsGuest(player);
+  double gold = 1000, diamonds = 50;
+  for (const auto& [what, spoil, message, acted] : cases) {
+    SCOPED_TRACE(what);
+    Open("OpenItemShopCanvas");
+    spoil(player.Network(), "/Shop/BuyItem");
+    OpenOffer(player, "Apple");
+    Open("BuyItemButton");
+    player.WaitForText(message, kPatienceSeconds);
+    if (acted) gold -= 60;
+    ExpectWallet(gold, diamonds);
+    Open("ClosePopUp");
+    Open("CloseShopItemInformationPopUp");
+    Open("CloseItemShopCanvas");
+
+    Open("OpenIAPcanvas");
+    spoil(player.Network(), "/Shop/BuyCoin");
+    player.TapWhenReady("BuyCoinButton", 0);
+    player.WaitForText(message, kPatienceSeconds);
+    EXPECT_FALSE(player.CanTap("CloseBuySuccessPopUp"));
+    if (acted) gold += 500, diamonds -= 10;
+    ExpectWallet(gold, diamonds);
+    Open("ClosePopUp");
+    Open("CloseIAPcanvas");
+    player.Network().Restore();
+  }
+}
+
+TEST_F(ShopJourney, ARingPackWhoseReplyIsLostIsCountedAsTheServerHoldsIt) {
+  RunOutOfRings();
+  player.Network().Lose("/Shop/BuyItem", 1);
+  player.Tap("BuyItemButton");
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees(kNetworkError));
+  EXPECT_EQ(RingCount::instants->ringCountNumber, 10);
+  Open("ClosePopUp");
+  Open("CloseShopBuySuggestRingPopUp");
+  ExpectToThrowOneAndLeaveWithNine();
+}
+
+TEST_F(ShopJourney, OutOfRingsAnAdvertWhoseRewardReplyIsLostStillBringsTheRings) {
+  RunOutOfRings();
+  player.Network().Lose("/BonusAds", 1);
+  player.Tap("ShowRewardedAd");
+  WatchAdvert(player);
+  player.Wait(4);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(2));
+  EXPECT_EQ(RingCount::instants->ringCountNumber, 10);
+  ExpectToThrowOneAndLeaveWithNine();
 }
 
 TEST_F(ShopJourney, ThePlaySceneSendsThePlayerShoppingAndGetsThemBack) {

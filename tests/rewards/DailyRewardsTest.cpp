@@ -1,3 +1,4 @@
+#include "core/Texts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/daily/DailyButtonItem.h"
@@ -46,26 +47,27 @@ TEST_F(DailyRewardsTest, DaysOutsideTheLogShowTheirGiftAndCannotBeClaimed) {
 }
 
 TEST_F(DailyRewardsTest, TheHubAsksForTheLogUntilItHasOne) {
-  player.Network().Fail("/GetLogReward", 500, 1);
+  // At the hub's start, and again as the calendar opens.
+  player.Network().Fail("/GetLogReward", 500, 2);
   SignInAsGuest(player);
-  OpenCalendar();
-  player.Tap("ReceiveItem");
-  EXPECT_THAT(player.Network().Sent("/Claim"), IsEmpty());
+  const auto cells = OpenCalendar();
+  EXPECT_TRUE(player.Sees(kServerError));
+  player.Tap("ClosePopUp");
+  player.Wait(0.5f);
+  EXPECT_FALSE(cells[0]->focus->IsActive());
+  player.Tap("CloseDailyRewardsCanvas");
+  player.Wait(0.7f);
 
   ReturnToHub();
   ReturnToHub();
-  EXPECT_THAT(player.Network().Sent("/GetLogReward"), SizeIs(2));
+  EXPECT_THAT(player.Network().Sent("/GetLogReward"), SizeIs(3));
+  EXPECT_THAT(player.Network().Sent("/Claim"), IsEmpty());
   ClaimDailyReward(player, 1);
 }
 
-TEST_F(DailyRewardsTest, ARefusedClaimGivesItsReasonAndALostOneNothing) {
+TEST_F(DailyRewardsTest, ARefusedClaimGivesItsReason) {
   SignInAsGuest(player);
   const auto cells = OpenCalendar();
-  player.Network().Fail("/Claim");
-  player.Tap("ReceiveItem");
-  player.Wait(0.5f);
-  EXPECT_FALSE(player.CanTap("ClosePopUp"));
-
   player.Network().Answer("/Claim", R"({"code":"LATER","desc":"Not yet"})");
   player.Tap("ReceiveItem");
   player.Wait(2.5f);
@@ -73,7 +75,32 @@ TEST_F(DailyRewardsTest, ARefusedClaimGivesItsReasonAndALostOneNothing) {
   EXPECT_FALSE(cells[0]->clear->IsActive());
 }
 
-TEST_F(DailyRewardsTest, ClosingTheCalendarCatchesUpWithANewDay) {
+TEST_F(DailyRewardsTest, AClaimWithoutAReplySaysSoAndTheCalendarRereadsTheLog) {
+  SignInAsGuest(player);
+  const auto cells = OpenCalendar();
+  std::vector<Miscarriage> failures = Miscarriages(player.Network(), "/Claim");
+  failures.push_back({"granted, reply lost", [&] { LoseRepliesAfterServing(player.Network(), "/Claim"); },
+                      0.5f, kNetworkError});
+  for (const Miscarriage& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    const std::size_t logs = player.Network().Sent("/GetLogReward").size();
+    failure.arrange();
+    player.Tap("ReceiveItem");
+    player.Wait(failure.seconds);
+    EXPECT_TRUE(player.Sees(failure.message));
+    EXPECT_THAT(player.Network().Sent("/GetLogReward"), SizeIs(logs + 1));
+    player.Tap("ClosePopUp");
+    player.Wait(0.5f);
+    player.Network().Restore();
+  }
+  EXPECT_TRUE(cells[0]->clear->IsActive()) << "the last one was granted";
+  ExpectWallet(1200, 50);
+  player.Tap("ReceiveItem");
+  player.Frame();
+  EXPECT_THAT(player.Network().Sent("/Claim"), SizeIs(5));
+}
+
+TEST_F(DailyRewardsTest, TheCalendarCatchesUpWithANewDay) {
   SignInAsGuest(player);
   player.Skip(24 * 3600);
   OpenCalendar();

@@ -1,3 +1,4 @@
+#include "core/Texts.h"
 #include "core/player/PetStorageRepository.h"
 #include "core/popups/ButtonItemBonus.h"
 #include "rewards/gifts/GiftCodePopupManager.h"
@@ -20,16 +21,47 @@ class GiftCodeTest : public Journey {
 
 TEST_F(GiftCodeTest, EveryKindOfRefusalOpensTheFailurePopup) {
   const char* const replies[] = {R"({"code":"ERROR","desc":"Under maintenance","data":{"gold":5}})",
-                                 R"({"code":"OK","desc":"Code already used"})", "<html>", nullptr};
+                                 R"({"code":"OK","desc":"Code already used"})"};
   for (const char* reply : replies) {
-    SCOPED_TRACE(reply ? reply : "no connection");
-    reply ? player.Network().Answer("/GiftCode", reply) : player.Network().Fail("/GiftCode");
+    SCOPED_TRACE(reply);
+    player.Network().Answer("/GiftCode", reply);
     RedeemGiftCode(player, "WELCOME");
     EXPECT_FALSE(Manager().giftCodeLoading->IsActive());
     EXPECT_THAT(FindAllByType<ButtonItemBonus>(), IsEmpty());
     player.Tap("CloseFailedPopUp");
     player.Wait(0.5f);
   }
+}
+
+TEST_F(GiftCodeTest, ARequestWithoutAReplySaysSoAndNeverCallsTheCodeWrong) {
+  for (const Miscarriage& failure : Miscarriages(player.Network(), "/GiftCode")) {
+    SCOPED_TRACE(failure.what);
+    failure.arrange();
+    RedeemGiftCode(player, "WELCOME");
+    player.Wait(failure.seconds);
+    EXPECT_TRUE(player.Sees(failure.message));
+    EXPECT_FALSE(player.Sees("That did not work. The code may be wrong, out of date or already used."));
+    EXPECT_FALSE(Manager().giftCodeLoading->IsActive());
+    player.Tap("ClosePopUp");
+    player.Wait(0.5f);
+    player.Network().Restore();
+  }
+  EXPECT_THAT(FindAllByType<ButtonItemBonus>(), IsEmpty());
+  RedeemGiftCode(player, "WELCOME");
+  EXPECT_TRUE(player.Sees("CONGRATULATIONS!"));
+}
+
+TEST_F(GiftCodeTest, AfterALostReplyTheWalletShowsTheGiftAndTheCodeIsUsed) {
+  LoseRepliesAfterServing(player.Network(), "/GiftCode", 1);
+  RedeemGiftCode(player, "WELCOME");
+  EXPECT_TRUE(player.Sees(kNetworkError));
+  ExpectWallet(1500, 70);
+  player.Tap("ClosePopUp");
+  player.Wait(0.5f);
+
+  RedeemGiftCode(player, "WELCOME");
+  EXPECT_TRUE(player.CanTap("CloseFailedPopUp"));
+  EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
 }
 
 TEST_F(GiftCodeTest, TheResultWaitsASecondOrForItsOwnReply) {

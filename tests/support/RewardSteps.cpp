@@ -1,5 +1,7 @@
 #include "support/RewardSteps.h"
 
+#include "core/Texts.h"
+
 namespace wyldra::test {
 
 void ClaimDailyReward(TestPlayer& player, int day) {
@@ -24,6 +26,24 @@ void ShareTo(TestPlayer& player, std::string_view application) {
   player.TapWhenReady("DoShared");
   player.TapWhenReady(application);
   player.Wait(0.5f);
+}
+
+std::vector<Miscarriage> Miscarriages(ScriptedNetwork& network, const std::string& urlPart) {
+  constexpr float kGivingUpSeconds = 31;
+  return {
+      {"no connection", [&network, urlPart] { network.Fail(urlPart); }, 0.5f, kNetworkError},
+      {"HTTP 500", [&network, urlPart] { network.Fail(urlPart, 500); }, 0.5f, kServerError},
+      {"damaged", [&network, urlPart] { network.Answer(urlPart, R"({"code":"OK",)"); }, 0.5f, kServerError},
+      {"stalled", [&network, urlPart] { network.Hold(urlPart); }, kGivingUpSeconds, kNetworkError},
+  };
+}
+
+void LoseRepliesAfterServing(ScriptedNetwork& network, const std::string& urlPart, int times) {
+  const auto lose = [&network](const HttpRequest& request) {
+    network.Fetch(request);
+    return HttpResponse{0, "", "The connection was reset"};
+  };
+  network.Script(urlPart, lose, times);
 }
 
 }  // namespace wyldra::test

@@ -41,6 +41,16 @@ void ScriptedNetwork::Fail(std::string urlPart, int status, int times) {
       times);
 }
 
+void ScriptedNetwork::Lose(std::string urlPart, int times) {
+  Script(
+      std::move(urlPart),
+      [this](const HttpRequest& request) {
+        Fetch(request);
+        return HttpResponse{0, "", "scripted loss of a reply"};
+      },
+      times);
+}
+
 void ScriptedNetwork::Hold(std::string urlPart) { heldUrlParts.push_back(std::move(urlPart)); }
 
 void ScriptedNetwork::Delay(std::string urlPart) { delayedUrlParts.push_back(std::move(urlPart)); }

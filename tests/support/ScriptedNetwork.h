@@ -26,6 +26,8 @@ class ScriptedNetwork : public HttpTransport {
   void Answer(std::string urlPart, std::string body, int times = kAlways);
   /// With an HTTP error status, or with 0 as a transport error.
   void Fail(std::string urlPart, int status = 0, int times = kAlways);
+  /// Lets the server act on those requests, then loses its replies as a transport error.
+  void Lose(std::string urlPart, int times = kAlways);
   /// Keeps those requests in flight, unseen by the server, until `Restore`, or until the game gives up.
   void Hold(std::string urlPart);
   /// Lets those requests reach the server at once, but keeps each reply from the game until `Restore`, or

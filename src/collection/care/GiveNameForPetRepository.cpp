@@ -9,20 +9,35 @@
 
 namespace wyldra {
 
-void GiveNameForPetRepository::ChangeNameOfPet() { BeginEdit(nameOfPet); }
+void GiveNameForPetRepository::ChangeNameOfPet() {
+  if (nameOfPet->readOnly) nameBeforeEdit = nameOfPet->text;
+  BeginEdit(nameOfPet);
+}
 
 void GiveNameForPetRepository::GiveNameForPet() {
   if (!CommitEdit(nameOfPet)) return;
-  if (nameOfPet->text.empty()) return claimStatusPopup->OpenPopUp("The Pet Name field is required");
+  if (nameOfPet->text.empty()) {
+    nameOfPet->text = nameBeforeEdit;
+    return claimStatusPopup->OpenPopUp("The Pet Name field is required");
+  }
   StartRoutine(SendName(nameOfPet->text));
 }
 
 Routine GiveNameForPetRepository::SendName(std::string petName) {
+  const std::string oldName = nameBeforeEdit;
   const auto reply = co_await Post<GiveNameForPetRespone>(
       Query(urlGiveNameForPet).Add("petUserId", petUserID->text).AddEscaped("petName", petName));
-  if (!reply.Check("Naming the pet failed")) co_return;
+  // Whatever came back, the reloaded list brings the server's name into the field.
   PetStorageRepository::Instance->GetPetStorage();
-  if (reply->IsError()) claimStatusPopup->OpenPopUp("Change name failed");
+  if (reply && reply->IsOk()) co_return;
+  // Until then the field shows the name that the pet had.
+  if (nameOfPet->text == petName) nameOfPet->text = oldName;
+  if (!reply) {
+    reply.ReportFailure("Naming the pet failed");
+    claimStatusPopup->OpenPopUp(kNetworkError);
+  } else if (reply->IsError()) {
+    claimStatusPopup->OpenPopUp("Change name failed");
+  }
 }
 
 }  // namespace wyldra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/requests/RepositoryBase.h"
 
 namespace wyldra {
@@ -22,6 +24,9 @@ class GiveNameForPetRepository : public RepositoryBase {
 
  private:
   Routine SendName(std::string petName);
+
+  /// What a failed renaming puts back.
+  std::string nameBeforeEdit;
 };
 
 }  // namespace wyldra

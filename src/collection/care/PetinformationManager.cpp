@@ -93,6 +93,8 @@ void PetinformationManager::AdoptReloadedPet() {
   const auto reloaded = std::ranges::find(owned, petUsers.id, &PetUsers::id);
   if (reloaded == owned.end()) return;
   petUsers = *reloaded;
+  // The name is the server's, unless the player is typing a new one.
+  if (petName->readOnly && petUserID->text == std::to_string(petUsers.id)) petName->text = petUsers.name;
   if (GlobalControl::Instance->id == petUsers.id) GlobalControl::Instance->GetDataPet(petUsers);
 }
 

@@ -52,7 +52,8 @@ class PetinformationManager : public Component {
 
  private:
   void Ask(const char* question, const char* entry, void (PetinformationManager::*okAction)());
-  /// Keeps the play scene from starting with the name and level that the pet had before a change.
+  /// Keeps the play scene from starting with the name and level that the pet had before a change, and the
+  /// name field from showing one that the server did not take.
   void AdoptReloadedPet();
 };
 

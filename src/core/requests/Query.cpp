@@ -14,13 +14,13 @@ namespace {
 constexpr char urlCreatUserGuest[] = "/Authenticate/CreatedUserGuest";
 constexpr std::chrono::hours kLargestTimeZone{12};
 
+}  // namespace
+
 int TimeZoneHours() {
   const std::chrono::seconds offset = UtcOffset(Clock::UtcNow());
   if (std::chrono::abs(offset) > kLargestTimeZone) return 0;
   return static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(offset).count());
 }
-
-}  // namespace
 
 Query::Value::Value(float value) : text(Culture::Real(value)) {}
 

@@ -45,6 +45,10 @@ class Query {
   std::string parameters;
 };
 
+/// The device's offset from UTC in whole hours, as the login tells it to the server, which counts the
+/// player's days by it.
+int TimeZoneHours();
+
 /// The current UTC hour as the login and registration checksums hold it.
 std::string ChecksumHour();
 

@@ -2,6 +2,7 @@
 
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
+#include "rewards/RequestFailure.h"
 #include "rewards/daily/GetLogRewardRepository.h"
 
 namespace wyldra {
@@ -13,9 +14,20 @@ void ClaimRepository::Start() {
 
 Routine ClaimRepository::PostClaim() {
   const auto reply = co_await Post<ClaimResponse>(Query(urlClaim));
-  if (!reply.Check("Claim")) co_return;
+  if (!reply) {
+    TellRequestFailure(reply, "Claim", *claimStatusPopup);
+    // The server may have granted the gift and lost only its reply.
+    getLogRewardRepository->GetLogRewardWhenClaim();
+    UserInforRepository::Instance->GetUserInformation();
+    co_return;
+  }
   reponses = *reply;
-  if (!reponses.IsOk()) co_return claimStatusPopup->OpenPopUp(reponses.desc);
+  if (!reponses.IsOk()) {
+    claimStatusPopup->OpenPopUp(reponses.desc);
+    // A refusal such as "already claimed" says that the log held is out of date.
+    getLogRewardRepository->GetLogRewardWhenClaim();
+    co_return;
+  }
 
   getLogRewardRepository->GetLogRewardWhenClaim();
   UserInforRepository::Instance->GetUserInformation();

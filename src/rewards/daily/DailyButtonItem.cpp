@@ -30,21 +30,24 @@ void DailyButtonItem::Show(const AttendanceReward& reward) {
 }
 
 void DailyButtonItem::Start() {
+  getLogRewardResponse = FindOn<GetLogRewardRepository>(GetLogRewardRepository::kObjectName);
   claimRepository = Object().Get<ClaimRepository>();
+  getLogRewardResponse->onLogEnded.Add(this, &DailyButtonItem::ShowOrHideFocusAndClear);
   ShowOrHideFocusAndClear();
-  if (GetLogRewardRepository::IsToday(dayNumber)) {
-    blockImg->SetActive(false);
-    focus->SetActive(true);
-  }
 }
 
 void DailyButtonItem::ShowOrHideFocusAndClear() {
   const std::optional<DayStatus> status = GetLogRewardRepository::StatusOf(dayNumber);
-  if (status == DayStatus::Missed) missImg->SetActive(true);
-  if (status == DayStatus::Claimed) clear->SetActive(true);
+  missImg->SetActive(status == DayStatus::Missed);
+  clear->SetActive(status == DayStatus::Claimed);
+  const bool isToday = GetLogRewardRepository::IsToday(dayNumber);
+  blockImg->SetActive(!isToday);
+  focus->SetActive(isToday);
 }
 
 void DailyButtonItem::ReceiveItem() {
+  // The log of an earlier day marks nothing; the tap asks for today's.
+  if (!GetLogRewardRepository::IsCurrent()) return getLogRewardResponse->GetLogRewardForCalendar();
   if (GetLogRewardRepository::StatusOf(dayNumber) != DayStatus::Open) return;
   claimRepository->Claim();
   for (const float seconds : kRecheckSeconds) Invoke(&DailyButtonItem::ShowOrHideFocusAndClear, seconds);

@@ -6,6 +6,7 @@
 namespace wyldra {
 
 class ClaimRepository;
+class GetLogRewardRepository;
 class Image;
 class Text;
 
@@ -22,7 +23,8 @@ class DailyButtonItem : public Component {
 
   void Show(const AttendanceReward& reward);
   void ReceiveItem();
-  /// Shows the mark that the log calls for. It never hides one.
+  /// Shows the marks that the log calls for, and hides the others: a day that turns over with the calendar
+  /// open moves today's mark.
   void ShowOrHideFocusAndClear();
 
   void Awake() override { instance = this; }
@@ -30,6 +32,7 @@ class DailyButtonItem : public Component {
 
  private:
   int dayNumber = 0;
+  Ref<GetLogRewardRepository> getLogRewardResponse;
   Ref<ClaimRepository> claimRepository;
 };
 

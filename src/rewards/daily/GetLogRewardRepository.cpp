@@ -1,25 +1,42 @@
 #include "rewards/daily/GetLogRewardRepository.h"
 
+#include "core/popups/ClaimStatusPopup.h"
+#include "rewards/RequestFailure.h"
+
 namespace wyldra {
 
 std::optional<DayStatus> GetLogRewardRepository::StatusOf(int day) {
-  if (!response->has_value()) return std::nullopt;
+  if (!IsCurrent()) return std::nullopt;
   const std::vector<int>& statuses = response->value().data.dateReceivedList;
   if (day < 1 || day > std::ssize(statuses)) return std::nullopt;
   return static_cast<DayStatus>(statuses[day - 1]);
 }
 
-bool GetLogRewardRepository::IsToday(int day) {
-  return response->has_value() && response->value().data.toDay == day;
+bool GetLogRewardRepository::IsToday(int day) { return IsCurrent() && response->value().data.toDay == day; }
+
+std::int64_t GetLogRewardRepository::DeviceDay() {
+  return std::chrono::floor<std::chrono::days>(Clock::UtcNow() + std::chrono::hours{TimeZoneHours()})
+      .time_since_epoch()
+      .count();
 }
+
+bool GetLogRewardRepository::IsCurrent() { return response->has_value() && *receivedOnDay == DeviceDay(); }
 
 void GetLogRewardRepository::Start() {
-  if (!response->has_value()) StartRoutine(GetLogReward());
+  if (!IsCurrent()) StartRoutine(GetLogReward(false));
 }
 
-Routine GetLogRewardRepository::GetLogReward() {
+Routine GetLogRewardRepository::GetLogReward(bool isTold) {
   const auto reply = co_await Post<GetLogRewardResponse>(Query(urlGetLogReward));
-  if (reply.Check("GetLogReward")) *response = *reply;
+  if (reply) {
+    *response = *reply;
+    *receivedOnDay = DeviceDay();
+  } else if (isTold && claimStatusPopup) {
+    TellRequestFailure(reply, "GetLogReward", *claimStatusPopup);
+  } else {
+    reply.ReportFailure("GetLogReward");
+  }
+  onLogEnded.Raise();
 }
 
 }  // namespace wyldra

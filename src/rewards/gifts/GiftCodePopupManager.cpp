@@ -9,6 +9,7 @@
 #include "platform/text/Culture.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "rewards/RequestFailure.h"
 #include "rewards/gifts/GiftCodeRepository.h"
 
 namespace wyldra {
@@ -85,6 +86,14 @@ void GiftCodePopupManager::CloseRewardPopUp() {
 void GiftCodePopupManager::OpenFailedPopUp() {
   giftCodeLoading->SetActive(false);
   Open(notifyPopUp, notifyBackground);
+}
+
+void GiftCodePopupManager::OpenRequestFailure(const RawOutcome& outcome) {
+  giftCodeLoading->SetActive(false);
+  TellRequestFailure(outcome, "PostGiftCode", *claimStatusPopup);
+  // The server may have granted the code and lost only its reply.
+  StartRoutine(UserInforRepository::Instance->GetUserInfor());
+  onGranted.Raise();
 }
 
 void GiftCodePopupManager::CloseFailedPopUp() { Close(notifyPopUp, notifyBackground); }

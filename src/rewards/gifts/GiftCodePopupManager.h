@@ -5,8 +5,10 @@
 
 namespace wyldra {
 
+class ClaimStatusPopup;
 class GiftCodeRepository;
 class InputField;
+class RawOutcome;
 class Text;
 
 /// The popups of a gift code: its entry, its failure and its reward.
@@ -22,6 +24,8 @@ class GiftCodePopupManager : public Component {
   Ref<GameObject> ExpAndCoinHolder, ItemHolder;
   /// A row with a ButtonItemBonus.
   Template RewardButton;
+  Ref<ClaimStatusPopup> claimStatusPopup;
+  /// Raised when a code may have brought something: with its reward, or when its reply was lost.
   Event<> onGranted;
 
   void OpenGiftcodePopup();
@@ -32,7 +36,10 @@ class GiftCodePopupManager : public Component {
   /// Shows the repository's last reply: its reward, or the failure popup when it is a refusal.
   void OpenRewardPopUp();
   void CloseRewardPopUp();
+  /// For a code that was refused.
   void OpenFailedPopUp();
+  /// For a request that brought no reply to read, which says nothing of the code.
+  void OpenRequestFailure(const RawOutcome& outcome);
   void CloseFailedPopUp();
 
   void Start() override;

@@ -14,8 +14,9 @@ void GiftCodeRepository::Start() { giftcodePopUpManager = FindByType<GiftCodePop
 Routine GiftCodeRepository::PostGiftCode(std::string giftcode) {
   const auto reply =
       co_await Post<GiftCodeResponse>(Query(urlGiftCode).AddEscaped("code", giftcode), giftcode);
-  if (!reply.Check("PostGiftCode")) {
-    giftcodePopUpManager->Invoke(&GiftCodePopupManager::OpenFailedPopUp, kFailureDelaySeconds);
+  if (!reply) {
+    co_await WaitForSeconds(kFailureDelaySeconds);
+    giftcodePopUpManager->OpenRequestFailure(reply);
     co_return;
   }
   response = *reply;

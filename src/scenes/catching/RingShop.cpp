@@ -46,7 +46,9 @@ Offer& BuildOffer(const CatchScene& scene) {
   offer.popupSuccess = popup.frame;
   popup.Prize("ring", 320).sprite = art::ItemSprite(kRing);
   popup.Message("Get more rings to keep catching.", 120);
-  BuildRingPack(offer, popup.body, scene.gameManager.Add<BuyItemRepository>());
+  BuyItemRepository& purchase = scene.gameManager.Add<BuyItemRepository>();
+  purchase.claimStatusPopup = scene.message;
+  BuildRingPack(offer, popup.body, purchase);
   offer.ads = TextButton(ButtonRow(popup.body), "ShowRewardedAd", "Free for an advert", Tone::Blue,
                          kWideButton, "advert");
   popup.CloseButton("CloseShopBuySuggestRingPopUp").onClick.Add(offer, &Offer::CloseShopBuySuggestRingPopUp);

@@ -99,6 +99,7 @@ void BuildDailyRewards(Hub& hub) {
   BuildGuide(hub, sheet.bar);
 
   hub.AddRepository<GetListRewardsRepository>();
+  sheet.panel.Add<GetLogRewardRepository>().claimStatusPopup = hub.message;
   DailyRewardsCanvasManager& manager = sheet.panel.Add<DailyRewardsCanvasManager>();
   manager.dailyRewardsCanvas = sheet.panel;
   manager.buttonOpenCanvas = hub.daily->Object();
@@ -108,9 +109,6 @@ void BuildDailyRewards(Hub& hub) {
   manager.rewardButton = {"ReceiveItem", [=](GameObject& cell) { BuildDayCell(cell, list, sound); }};
   hub.daily->onClick.Add(manager, &DailyRewardsCanvasManager::OpenDailyRewardsCanvas);
   sheet.close.onClick.Add(manager, &DailyRewardsCanvasManager::CloseDailyRewardsCanvas);
-  // So that the next opening is right even in a run that has passed midnight, or lost a claim's reply.
-  sheet.close.onClick.Add(sheet.panel.Add<GetLogRewardRepository>(),
-                          &GetLogRewardRepository::GetLogRewardWhenClaim);
 }
 
 }  // namespace wyldra::scenes

@@ -20,7 +20,7 @@ void BuildEntry(Hub& hub, GiftCodePopupManager& manager) {
   popup.Action("ConfirmGiftCode", "Redeem").onClick.Add(manager, &GiftCodePopupManager::ConfirmGiftCode);
 
   manager.giftCodeInputText = HiddenLabel(popup.frame);
-  // It leaves the cross free, since a request has no time-out.
+  // It leaves the cross free, since a request may take half a minute to give up.
   Image& veil = Tile(popup.frame, Fill(24, 90, 24, 36), kCream.WithAlpha(0.88f));
   veil.blocksTouches = true;
   manager.giftCodeLoading = veil.Object();
@@ -55,7 +55,7 @@ void BuildReward(Hub& hub, GiftCodePopupManager& manager) {
 
   ChimeWhenOpened(popup.frame, art::Sfx::Reward);
   ConfettiWhenOpened(popup.frame);
-  // A code can also bring pets, which its reply does not list.
+  // A code can also bring pets, which its reply does not list, and a lost reply says nothing at all.
   manager.onGranted.Add(FindByType<PetStorageRepository>(), &PetStorageRepository::GetPetStorage);
 }
 
@@ -64,6 +64,7 @@ void BuildReward(Hub& hub, GiftCodePopupManager& manager) {
 void BuildGiftCode(Hub& hub) {
   hub.gameManager.Add<GiftCodeRepository>();
   GiftCodePopupManager& manager = hub.gameManager.Add<GiftCodePopupManager>();
+  manager.claimStatusPopup = hub.message;
   BuildEntry(hub, manager);
   BuildFailure(hub, manager);
   BuildReward(hub, manager);

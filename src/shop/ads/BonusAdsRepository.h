@@ -22,7 +22,9 @@ class BonusAdsRepository : public RepositoryBase {
   void BonusAds(std::string actionType) { StartRoutine(BonusAdsAPI(std::move(actionType))); }
 
  private:
+  /// Sends the claim again when no readable reply comes, then tells the player.
   Routine BonusAdsAPI(std::string actionType);
+  Task<void> Receive(BonusAdsRespone reply, bool afterLostReply);
   void ReceiveRings(int amount);
 };
 

@@ -3,8 +3,10 @@
 #include <mutex>
 
 #include "core/analytics/AnalyticsReporter.h"
+#include "core/requests/ChecksInternet.h"
 #include "platform/Log.h"
 #include "platform/data/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/text/Culture.h"
 #include "shop/ads/AdRewardDispatcher.h"
 
@@ -80,6 +82,12 @@ void RewardedAdController::Start() {
 }
 
 void RewardedAdController::ShowRewardedAd(AdsBonusType kind) {
+  // An advert that pays is watched only when its reward can be claimed; one shown by the game pays nothing.
+  if (kind != AdsBonusType::AutoShow && !Input::IsInternetReachable()) {
+    Log::Info("Rewarded ad held back: the device is offline.");
+    if (ChecksInternet::instance) ChecksInternet::instance->CheckInternetConnection();
+    return;
+  }
   AnalyticsReporter::GetInstant().AnalyticsWatchAds();
   type = kind;
   if (!loader) return Log::Info("Rewarded ad is not ready yet.");

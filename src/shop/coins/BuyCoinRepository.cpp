@@ -1,6 +1,8 @@
 #include "shop/coins/BuyCoinRepository.h"
 
 #include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
+#include "shop/ServerFigures.h"
 #include "shop/coins/GoldButtonController.h"
 #include "shop/coins/PopUpSuccess.h"
 
@@ -8,12 +10,19 @@ namespace wyldra {
 
 void BuyCoinRepository::Start() {
   popUpSuccessScripts = FindOn<PopUpSuccess>(PopUpSuccess::kObjectName);
+  claimStatusPopup = FindByType<ClaimStatusPopup>();
   buttonController = Object().Get<GoldButtonController>();
 }
 
 Routine BuyCoinRepository::BuyCoin() {
   const auto reply = co_await Get<BuyCoinResponse>(Query(urlBuyCoin).Add("coinId", buttonController->goldId));
-  if (!reply.Check("error")) co_return;
+  if (!reply) {
+    // The exchange may have gone through all the same.
+    reply.ReportFailure("error");
+    if (claimStatusPopup) claimStatusPopup->OpenPopUp(FailureMessage(reply));
+    UserInforRepository::Instance->GetUserInformation();
+    co_return;
+  }
   response = *reply;
   if (response.IsOk()) {
     popUpSuccessScripts->OpenBuySuccessPopUp();

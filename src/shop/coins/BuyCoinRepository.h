@@ -23,6 +23,8 @@ class BuyCoinRepository : public RepositoryBase {
   Routine BuyCoin();
 
   Ref<PopUpSuccess> popUpSuccessScripts;
+  /// The scene's message popup, for a reply that never came.
+  Ref<ClaimStatusPopup> claimStatusPopup;
   Ref<GoldButtonController> buttonController;
 };
 

@@ -6,10 +6,12 @@
 #include "core/analytics/AnalyticsReporter.h"
 #include "core/player/GlobalControl.h"
 #include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
 #include "core/replies/ShopReplies.h"
 #include "platform/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
+#include "shop/ServerFigures.h"
 #include "shop/items/NotEnoughPopUp.h"
 #include "shop/items/NotifyPopupBuyRing.h"
 #include "shop/items/ShopItemInformationManager.h"
@@ -29,6 +31,11 @@ Query BuyItemRepository::Order(const std::string& amount, const std::string& ite
   return query;
 }
 
+bool BuyItemRepository::LacksMoney(const BaseReponse& refusal) {
+  // The server's words for a wallet that falls short; any other refusal is for the player to read.
+  return refusal.desc == "Not enough gold" || refusal.desc == "Not enough diamonds";
+}
+
 Routine BuyItemRepository::BuyItem() {
   const bool inCatchScene = Scenes::ActiveName() == kCatchScene;
   const Items ringPack = GlobalControl::Instance->items;
@@ -37,7 +44,13 @@ Routine BuyItemRepository::BuyItem() {
                                            shopItemInformationManager->itemID->text);
 
   const auto reply = co_await Get<BuyItemReponses>(order);
-  if (!reply.Check("error")) co_return;
+  if (!reply) {
+    // The purchase may have gone through all the same.
+    reply.ReportFailure("error");
+    if (claimStatusPopup) claimStatusPopup->OpenPopUp(FailureMessage(reply));
+    co_await ShowServerFigures();
+    co_return;
+  }
   Log::Info(reply.response.text);
   Log::Info(reply->code);
   if (!reply->data.name.empty()) Log::Info(reply->data.name);
@@ -47,6 +60,10 @@ Routine BuyItemRepository::BuyItem() {
     if (!inCatchScene) co_return;
     RingCount::instants->AddBuyRing(ringPack.amount);
     NotifyPopupBuyRing::instants->OpenBuySuccessPopUp();
+    co_return;
+  }
+  if (!LacksMoney(*reply)) {
+    if (claimStatusPopup) claimStatusPopup->OpenPopUp(reply->desc.empty() ? kServerError : reply->desc);
     co_return;
   }
   if (inCatchScene) {

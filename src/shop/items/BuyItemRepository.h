@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/replies/BaseReponse.h"
 #include "core/requests/RepositoryBase.h"
 
 namespace wyldra {
@@ -15,12 +16,17 @@ class BuyItemRepository : public RepositoryBase {
  public:
   static constexpr char urlBuyItem[] = "/Shop/BuyItem";
 
+  /// Tells of a refusal that is not for want of gold or diamonds, and of a reply that never came.
+  Ref<ClaimStatusPopup> claimStatusPopup;
+
   void BuyItemButton() { StartRoutine(BuyItem()); }
 
   void Start() override;
 
  private:
   Routine BuyItem();
+  /// Whether the server refused for want of gold or diamonds, which the currency shops can mend.
+  static bool LacksMoney(const BaseReponse& refusal);
   /// Reports the purchase to analytics, and keeps its query in `parmas`.
   Query Order(const std::string& amount, const std::string& itemId);
 

@@ -50,7 +50,7 @@ void BuildLockCover(Offer& offer, GameObject& stage) {
       Label(offer.imgBlock, At(Alignment::Right, {64, 84}, {12, 0}), kLight.Colored(kYellow));
 }
 
-void BuildBuyButton(Offer& offer, GameObject& body) {
+void BuildBuyButton(const Hub& hub, Offer& offer, GameObject& body) {
   offer.buttonBuy = PlainButton(ButtonRow(body), "BuyItemButton", Tone::Green, Sized(620, kButtonBox.size.y));
   GameObject& face = Group(offer.buttonBuy->Object(), "Face", Fill(24, 0, 24, 12));
   Caption(face, "Buy", Fill(0, 0, 270, 0), kOutlined.Sized(52));
@@ -58,7 +58,9 @@ void BuildBuyButton(Offer& offer, GameObject& body) {
   offer.iconGold = tag.gold;
   offer.iconGem = tag.diamond;
   offer.itemPriceBuy = tag.price;
-  offer.buttonBuy->onClick.Add(offer.Object().Add<BuyItemRepository>(), &BuyItemRepository::BuyItemButton);
+  BuyItemRepository& purchase = offer.Object().Add<BuyItemRepository>();
+  purchase.claimStatusPopup = hub.message;
+  offer.buttonBuy->onClick.Add(purchase, &BuyItemRepository::BuyItemButton);
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ ShopItemInformationManager& BuildOfferPopup(Hub& hub) {
   offer.DescriptionText = offer.description->Object();
   offer.localizeEvent = BindingOf(offer.description);
   BuildStats(offer, popup.body);
-  BuildBuyButton(offer, popup.body);
+  BuildBuyButton(hub, offer, popup.body);
 
   // The sheet's wallet is dimmed, and the falling balance is the only sign of a purchase.
   GameObject& wallet = Group(popup.body, "Wallet", High(80));

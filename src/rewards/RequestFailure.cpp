@@ -1,0 +1,14 @@
+#include "rewards/RequestFailure.h"
+
+#include "core/popups/ClaimStatusPopup.h"
+#include "platform/input/Input.h"
+
+namespace wyldra {
+
+void TellRequestFailure(const RawOutcome& outcome, std::string_view logLine, ClaimStatusPopup& popup) {
+  outcome.ReportFailure(logLine);
+  if (!outcome.response.IsTransportError()) return popup.OpenPopUp(kServerError);
+  if (Input::IsInternetReachable()) popup.OpenPopUp(kNetworkError);
+}
+
+}  // namespace wyldra
