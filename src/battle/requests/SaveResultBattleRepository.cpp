@@ -57,9 +57,6 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
                                                   .Add("sumHealthPetCompetitor", sumHealthPetCompetitor));
   const bool won = battleStatus == kWon;
   if (!reply.Failed()) CountResult(won);
-  // The result pays gold and diamonds, and the next scene opens with the stored record: it must hold them,
-  // even when this reply was lost on the way.
-  UserInforRepository::Instance->GetUserInformation();
 
   // The player may have tired of waiting and begun another match, which this reply must leave alone.
   const bool isLate = battleId != FindOn<CreateBattleRepository>(kGameManager)->reponse.data.battleInfor.id;
@@ -70,6 +67,9 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
   }
   response = *reply;
   BattleSummaryRepository::Instance->BattleSumary();
+  // The result pays gold and diamonds, and the next scene opens with the stored record, so that must hold
+  // them.
+  UserInforRepository::Instance->GetUserInformation();
   if (isLate) co_return;
 
   if (FindOn<BattleController>(kGameManager)->isQuit) {
