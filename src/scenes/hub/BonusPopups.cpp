@@ -2,6 +2,7 @@
 #include "scenes/hub/CollectionPanels.h"
 #include "startup/report/UserLevelUpRepository.h"
 #include "startup/signin/BonusRefChecking.h"
+#include "startup/signin/BonusRefNotPaidNotice.h"
 #include "startup/signin/BonusRefShowPopup.h"
 
 namespace wyldra::scenes {
@@ -9,9 +10,8 @@ namespace wyldra::scenes {
 void BuildBonusPopups(Hub& hub) {
   hub.bonus = BuildBonusPopup(hub.canvas);
   hub.collectBonus = hub.bonus->Object().FindChild("ClosePopUpBonus")->Get<Button>();
-  auto& referral = hub.gameManager.Add<BonusRefShowPopup>();
-  referral.bonusCanvasControl = hub.bonus;
-  referral.claimStatusPopup = hub.message;
+  hub.gameManager.Add<BonusRefShowPopup>().bonusCanvasControl = hub.bonus;
+  hub.gameManager.Add<BonusRefNotPaidNotice>().claimStatusPopup = hub.message;
   hub.collectBonus->onClick.Add([] {
     if (const auto referral = FindByType<BonusRefChecking>()) referral->RefCodeReset(false);
   });

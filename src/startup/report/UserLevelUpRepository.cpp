@@ -23,8 +23,11 @@ void UserLevelUpRepository::CheckUserLevelUp() {
 void UserLevelUpRepository::UserLevelUpAPI() { UserLevelUpCourier::Find().Send(); }
 
 void UserLevelUpRepository::Receive(const Outcome<UserLevelUpResponse>& reply) {
-  if (!reply.Check("error", claimStatusPopup)) return;
-  reponses = *reply;
+  if (reply.Check("error", claimStatusPopup)) Show(*reply);
+}
+
+void UserLevelUpRepository::Show(const UserLevelUpResponse& reply) {
+  reponses = reply;
   if (!reponses.IsOk()) return;
   UserInforRepository::Instance->GetUserInformation();
   userLevelUpPopup->OpenUserLevelUpPopup();
@@ -43,9 +46,7 @@ void UserLevelUpCourier::Send() {
 
 void UserLevelUpCourier::HandOver(UserLevelUpRepository& hub) {
   if (!uncollected) return;
-  hub.reponses = *uncollected;
-  // The hub that starts reloads the player record by itself.
-  hub.userLevelUpPopup->OpenUserLevelUpPopup();
+  hub.Show(*uncollected);
 }
 
 Routine UserLevelUpCourier::Request() {

@@ -23,6 +23,8 @@ class UserLevelUpRepository : public RepositoryBase {
   void UserLevelUpAPI();
   /// The reply to a request, which may have been sent from an earlier hub.
   void Receive(const Outcome<UserLevelUpResponse>& reply);
+  /// Reloads the player record, and shows a level that the server has paid.
+  void Show(const UserLevelUpResponse& reply);
 
   void Awake() override { instance = this; }
   void Start() override;
