@@ -36,24 +36,35 @@ class HubJourney : public Journey {
   }
 };
 
-TEST_F(HubJourney, ASettingsScreenClosedWithoutAChoiceLeavesTheNextVisitToStartOnce) {
+TEST_F(HubJourney, ASettingsScreenLeftWithoutAChoiceLeavesTheNextVisitToStartOnce) {
   SignInAsGuest(player);
-  player.Tap("OpenSettingsCanvas");
-  player.Wait(1);
-  player.TapWhenReady("CloseSettingsCanvas");
-  player.Wait(1);
-
-  const char* startUp[] = {"/UserInfor/UserInfor", "/Game/StartGame", "/Pets/GetListPetOfUser"};
-  std::vector<std::size_t> before;
-  for (const char* request : startUp) before.push_back(player.Network().Sent(request).size());
-  player.Pause();
-  player.Resume();
-  player.WaitForScene(kLoadingScene);
-  ReachHub(player);
-  player.Wait(6);
-  EXPECT_EQ(player.Scene(), kMainScene);
-  for (std::size_t i = 0; i < std::size(startUp); ++i)
-    EXPECT_THAT(player.Network().Sent(startUp[i]), SizeIs(before[i] + 1)) << startUp[i];
+  const std::pair<const char*, std::function<void()>> ways[] = {{"closed, and back from the background",
+                                                                 [&] {
+                                                                   player.TapWhenReady("CloseSettingsCanvas");
+                                                                   player.Wait(1);
+                                                                   player.Pause();
+                                                                   player.Resume();
+                                                                   player.WaitForScene(kLoadingScene);
+                                                                 }},
+                                                                {"left for the race track", [&] {
+                                                                   player.TapWhenReady("GotoPetRacingScnene");
+                                                                   player.WaitForScene("RacingScene");
+                                                                   player.TapWhenReady("GoToLoadingScene");
+                                                                 }}};
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    player.TapWhenReady("OpenSettingsCanvas");
+    player.Wait(1);
+    leave();
+    const char* startUp[] = {"/UserInfor/UserInfor", "/Game/StartGame", "/Pets/GetListPetOfUser"};
+    std::vector<std::size_t> before;
+    for (const char* request : startUp) before.push_back(player.Network().Sent(request).size());
+    ReachHub(player);
+    player.Wait(6);
+    EXPECT_EQ(player.Scene(), kMainScene);
+    for (std::size_t i = 0; i < std::size(startUp); ++i)
+      EXPECT_THAT(player.Network().Sent(startUp[i]), SizeIs(before[i] + 1)) << startUp[i];
+  }
 }
 
 TEST_F(HubJourney, AfterAWonBattleTheHubShowsTheServersWalletFromItsFirstFrame) {
