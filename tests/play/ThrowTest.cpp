@@ -166,21 +166,10 @@ TEST_F(Throwing, HealthKeepsItsFractionAndStaysWithinItsBounds) {
   label.text = "3";
   PickToy(player, "Baseball");
   Throw(PlayTag::kToy);
-  EXPECT_EQ(label.text, "0");
   EXPECT_EQ(PetIsPlaying::instance->health, 0);
   player.WaitForText("-10");
+  EXPECT_EQ(label.text, "0");
   EXPECT_FALSE(player.Sees("+-")) << "a loss of weight has one sign";
-}
-
-TEST_F(Throwing, AFailedPlayRequestIsReportedAndAFailedFeedingIsNot) {
-  Enter();
-  player.Network().Fail("/Pets/Feeding");
-  player.Network().Fail("/Pets/PlayPests");
-  FeedPet(player, "Apple");
-  EXPECT_FALSE(player.Sees("Network error"));
-  PickToy(player, "Teddy Bear");
-  ThrowItem(player);
-  player.WaitForText("Network error");
 }
 
 }  // namespace

@@ -28,14 +28,17 @@ bool HealthAndExpProccess::ChangeEXPAndHealth() {
   PetIsPlaying& pet = PetIsPlaying::instance;
   pet.experience = std::clamp<std::int64_t>(std::int64_t{*expShown} + *expGain, INT_MIN, INT_MAX);
   pet.health = std::clamp(*healthShown + *healthGain, 0.0, kFullHealth);
-  ChangeEXPAndHealthByChangePet();
-  tutorialPetLevelUp->CheckLevelUp(pet.experienceUp, pet.experience);
   // A pet switch reads the list, which a throw does not reload: without this the gain would seem lost.
   if (PetUsers* owned = OwnedPetOnShow()) {
     owned->experience = pet.experience;
     owned->health = pet.health;
   }
   return true;
+}
+
+void HealthAndExpProccess::ShowGains() {
+  ChangeEXPAndHealthByChangePet();
+  tutorialPetLevelUp->CheckLevelUp(PetIsPlaying::instance->experienceUp, PetIsPlaying::instance->experience);
 }
 
 void HealthAndExpProccess::ChangeEXPAndHealthByChangePet() {

@@ -13,9 +13,12 @@ class HealthAndExpProccess : public StatLabels {
   Ref<Text> exp, health;
   Ref<TutorialPetLevelUp> tutorialPetLevelUp;
 
-  /// Adds the item in use to the labels and the pet, ahead of the server. Changes nothing, and gives false,
-  /// when a label or the item holds no number.
+  /// Adds the item in use to the labels' figures and gives them to the pet, ahead of the server; the labels
+  /// show them once the item has been had (ShowGains). Changes nothing, and gives false, when a label or the
+  /// item holds no number.
   bool ChangeEXPAndHealth();
+  /// Brings the labels up to the pet, and points at the level-up when the pet is ready for it.
+  void ShowGains();
   void ChangeEXPAndHealthByChangePet() override;
 };
 
