@@ -84,15 +84,18 @@ TEST_F(Play, AThrownItemKeepsThePickersOffAndCountsOnlyOnceThePetHasIt) {
     // Past the edge of the world, where nothing can catch it.
     if (!road.gain) item->SetPosition(item->Position() + Vec3(200, 0, 0));
 
+    bool couldPick = false, counted = false;
     player.WaitUntil(
         [&] {
           const bool hasLanded = IsToy(road.item) ? item->Get<ToySwipe>()->canPlay : Pet().food == item;
           if (!item || hasLanded) return true;
-          EXPECT_FALSE(CanPick()) << "picking would clear the item in the air";
-          EXPECT_EQ(labels.exp->text, shownBefore);
+          couldPick = couldPick || CanPick();
+          counted = counted || labels.exp->text != shownBefore;
           return false;
         },
         10, "the end of the flight");
+    EXPECT_FALSE(couldPick) << "picking would clear the item in the air";
+    EXPECT_FALSE(counted) << "the labels counted the item in the air";
     bool sawGains = false;
     player.WaitUntil(
         [&] {

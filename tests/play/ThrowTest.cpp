@@ -99,7 +99,8 @@ TEST_F(ToyThrowing, EveryToyFromAnOrdinarySwipeIsPlayedWithInBothModes) {
       if (name == kBalloon) return !toy;
       if (IsMonsterToy(*toy) || name == "Teddy Bear")
         return petStates.contains(PetState::kAttackMonter) || petStates.contains(PetState::kAttackToy);
-      return player.Sees("GOAL!");
+      // An earlier goal's text may still be up while the ball is in the air.
+      return toy->Get<ToySwipe>()->canPlay && player.Sees("GOAL!");
     };
     player.WaitUntil(isPlayedWith, 60);
     if (name != kBalloon) return;
@@ -167,8 +168,9 @@ TEST_F(Throwing, HealthKeepsItsFractionAndStaysWithinItsBounds) {
   PickToy(player, "Baseball");
   Throw(PlayTag::kToy);
   EXPECT_EQ(PetIsPlaying::instance->health, 0);
+  // The labels follow once the pet has the ball.
+  player.WaitUntil([&] { return label.text == "0"; }, 10, "a health of 0");
   player.WaitForText("-10");
-  EXPECT_EQ(label.text, "0");
   EXPECT_FALSE(player.Sees("+-")) << "a loss of weight has one sign";
 }
 
