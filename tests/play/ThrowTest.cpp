@@ -26,14 +26,15 @@ Vec2 OnScreen(const GameObject& object) { return Camera::Main()->WorldToScreen(o
 
 constexpr Swipe kOrdinary[] = {{{0, 300}, 0.1f}, {{0, 300}, 0.5f},   {{0, 700}, 0.1f},
                                {{0, 700}, 0.5f}, {{250, 450}, 0.3f}, {{-250, 450}, 0.3f}};
-constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f},   {{0, -200}, 0.1f},
+constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f}, {{0, -200}, 0.1f},
                            {{0, 51}, 0.5f},    {{900, 900}, 0.05f}, {{-900, 1600}, 0.03f}};
 
 /// Enough of every toy for a dozen throws.
 class ToyThrowing : public PlayJourney {
  protected:
-  static constexpr std::string_view kToys[] = {"Balloon", "Baseball", "Beachball", "Table Tennis", "Teddy Bear",
-                                               "Snail",   "Octopus",  "Chest",     "Rooster",      "Cactus"};
+  static constexpr std::string_view kToys[] = {"Balloon",    "Baseball", "Beachball", "Table Tennis",
+                                               "Teddy Bear", "Snail",    "Octopus",   "Chest",
+                                               "Rooster",    "Cactus"};
 
   void Stock(nlohmann::json& items) override {
     for (const std::string_view name : kToys) items[std::string(name)] = 20;
@@ -112,7 +113,8 @@ TEST_F(ToyThrowing, EveryToyFromAnOrdinarySwipeIsPlayedWithInBothModes) {
 TEST_F(ToyThrowing, NoWildThrowOfAToyIsLostOffTheWorld) {
   ThrowEach(kWild, [&](std::string_view name, const Ref<GameObject>& toy) {
     // A balloon is played with in the air.
-    player.WaitUntil([&] { return !toy || toy->Get<ToySwipe>()->canPlay || name == kBalloon; }, 20, "landing");
+    player.WaitUntil([&] { return !toy || toy->Get<ToySwipe>()->canPlay || name == kBalloon; }, 20,
+                     "landing");
   });
 }
 

@@ -98,7 +98,8 @@ void ItemSwipe::ShowGains() {
 
 void ItemSwipe::CheckFallen() {
   const Ref<GameObject> pet = FindByTag(PlayTag::kPet);
-  if (hasLanded || IsInHand(Object()) || !pet || Object().Position().y > pet->Position().y - kFallenDepth) return;
+  if (hasLanded || IsInHand(Object()) || !pet || Object().Position().y > pet->Position().y - kFallenDepth)
+    return;
   hasLanded = true;
   Destroy(Object());
   HoldNext();
@@ -108,7 +109,8 @@ void ItemSwipe::Refuse() {
   hasGainsToShow = false;
   if (IsInHand(Object())) return;
   // A toy's gains float up some time after its landing.
-  if (const auto floatingText = FindOnPet<FloatingText>(); floatingText && hasLanded) floatingText->CancelFloating();
+  if (const auto floatingText = FindOnPet<FloatingText>(); floatingText && hasLanded)
+    floatingText->CancelFloating();
   Destroy(Object());
   CallPetBack();
   if (!std::exchange(hasLanded, true)) HoldNext();

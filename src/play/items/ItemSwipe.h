@@ -52,7 +52,7 @@ class ItemSwipe : public Component {
  private:
   /// Once, when the thrown item first meets the ground.
   virtual void Land() = 0;
-  /// After a landing, or a miss.
+  /// Puts the next of the item in use in hand, after a landing, a miss or a refusal in the air.
   virtual void HoldNext() = 0;
 
   SwipeMeter meter;

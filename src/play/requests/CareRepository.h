@@ -20,7 +20,8 @@ class CareRepository : public RepositoryBase {
 
  protected:
   /// Whether the server took the care. Otherwise puts things right, as above.
-  bool Accepted(const Outcome<Reply<LevelUpDto>>& reply, std::string_view logLine, const Ref<ItemSwipe>& thrown);
+  bool Accepted(const Outcome<Reply<LevelUpDto>>& reply, std::string_view logLine,
+                const Ref<ItemSwipe>& thrown);
 
  private:
   Routine ReloadCount();

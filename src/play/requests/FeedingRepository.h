@@ -11,7 +11,7 @@ class FeedingRepository : public CareRepository {
  public:
   static inline Ref<FeedingRepository> Instance;
 
-  /// The last reply, whatever its code.
+  /// The last reply that the server took the meal with.
   FeedingRespone respone;
 
   /// For the food just thrown, if any.

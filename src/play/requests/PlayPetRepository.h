@@ -14,7 +14,7 @@ class PlayPetRepository : public CareRepository {
 
   /// The message popup's binding.
   Ref<LocalizedText> localizedString;
-  /// The last reply, whatever its code.
+  /// The last reply that the server took the game with.
   PlayPetResponses reponses;
 
   /// For the toy just thrown, if any.
