@@ -174,6 +174,21 @@ TEST_F(Play, ARefusedOrFailedMealOrGameIsToldAndTheFiguresAreTheServers) {
   }
 }
 
+TEST_F(Play, AMealThrownOfflineLeavesThePetAsItWas) {
+  Enter();
+  const std::string experience = PetOnServer()["experience"].dump();
+  PickFood(player, "Apple");
+  player.SetOffline(true);
+  ThrowItem(player);
+  player.WaitUntil([&] { return player.CanTap("ClosePopUp"); }, 5, "the message");
+  player.SetOffline(false);
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(1);
+  EXPECT_EQ(player.Find<HealthAndExpProccess>().exp->text, experience);
+  player.TapWhenReady("OpenInforPopUp");
+  player.WaitForText("EXP: " + experience, 2);
+}
+
 TEST_F(Play, ThePetMaulsATeddyBear) {
   Enter();
   PickToy(player, "Teddy Bear");

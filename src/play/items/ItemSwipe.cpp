@@ -106,8 +106,8 @@ void ItemSwipe::CheckFallen() {
 }
 
 void ItemSwipe::Refuse() {
-  hasGainsToShow = false;
-  if (IsInHand(Object())) return;
+  if (!std::exchange(hasGainsToShow, false)) return;
+  if (const auto labels = FindOn<HealthAndExpProccess>(kGameManager)) labels->TakeBackGains();
   // A toy's gains float up some time after its landing.
   if (const auto floatingText = FindOnPet<FloatingText>(); floatingText && hasLanded)
     floatingText->CancelFloating();

@@ -29,8 +29,9 @@ class ItemSwipe : public Component {
   static bool AnyInFlight();
   /// Whether a thrown item's gains are still to be shown.
   static bool AnyGainsToShow();
-  /// The server would not have the item, or could not be heard: its gains are not shown, and a thrown one
-  /// goes away, with the pet's attention, as a missed one does. The figures are then the server's to give.
+  /// The server would not have the item, or could not be heard. Unless they show already, its gains are
+  /// taken back from the pet, and the item goes away with the pet's attention, as a missed one does. The
+  /// figures are then the server's to give.
   void Refuse();
 
  protected:

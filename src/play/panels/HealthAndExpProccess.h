@@ -17,9 +17,14 @@ class HealthAndExpProccess : public StatLabels {
   /// show them once the item has been had (ShowGains). Changes nothing, and gives false, when a label or the
   /// item holds no number.
   bool ChangeEXPAndHealth();
+  /// Gives the pet the labels' figures again, for gains that were never shown.
+  void TakeBackGains();
   /// Brings the labels up to the pet, and points at the level-up when the pet is ready for it.
   void ShowGains();
   void ChangeEXPAndHealthByChangePet() override;
+
+ private:
+  bool GivePet(int expGain, int healthGain);
 };
 
 }  // namespace wyldra
