@@ -20,8 +20,9 @@ using Play = PlayJourney;
 
 bool IsToy(std::string_view item) { return item == "Teddy Bear"; }
 
-/// Puts the item in hand.
+/// Puts the item in hand, once the gains of the last one have floated away.
 void Pick(TestPlayer& player, std::string_view item) {
+  player.WaitUntil([&] { return !player.Sees("+"); }, 5, "the last gains to go");
   IsToy(item) ? PickToy(player, item) : PickFood(player, item);
 }
 
