@@ -15,11 +15,11 @@ constexpr char urlFeeding[] = "/Pets/Feeding";
 
 void FeedingRepository::Start() { bonusCanvasControl = FindOn<BonusCanvasControl>(PlayObject::kBonusPopup); }
 
-Routine FeedingRepository::SendFeeding() {
+Routine FeedingRepository::SendFeeding(Ref<ItemSwipe> thrown) {
   const auto reply = co_await Post<FeedingRespone>(Query(urlFeeding)
                                                        .Add("petUserId", PetIsPlaying::instance->id)
                                                        .Add("itemUserId", ItemUsing::instance->id));
-  if (!reply.Check("Feeding error")) co_return;
+  if (!Accepted(reply, "Feeding error", thrown)) co_return;
   respone = *reply;
   if (respone.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByFeeding();
   ItemRepository::Instance->GetInventory();

@@ -16,11 +16,13 @@ constexpr char urlPlayPet[] = "/Pets/PlayPests";
 
 void PlayPetRepository::Start() { bonusCanvasControl = FindOn<BonusCanvasControl>(PlayObject::kBonusPopup); }
 
-Routine PlayPetRepository::SendPlay() {
+Routine PlayPetRepository::SendPlay(Ref<ItemSwipe> thrown) {
   const auto reply = co_await Post<PlayPetResponses>(
       Query(urlPlayPet).Add("petId", PetIsPlaying::instance->id).Add("itemId", ItemUsing::instance->itemId));
-  if (reply.ReportFailure("Play error", claimStatusPopup)) localizedString->Refresh();
-  if (!reply) co_return;
+  if (!Accepted(reply, "Play error", thrown)) {
+    localizedString->Refresh();
+    co_return;
+  }
   reponses = *reply;
   if (reponses.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByPlay();
   ItemRepository::Instance->GetInventory();
