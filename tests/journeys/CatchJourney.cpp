@@ -4,12 +4,25 @@
 #include "core/SceneNames.h"
 #include "core/Texts.h"
 #include "platform/text/Localization.h"
+#include "support/ScriptedNetwork.h"
 #include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
 
 using CatchJourney = CatchFixture;
+
+/// Lets the next requests to that address reach the server, and then loses their replies.
+void LoseReplies(TestPlayer& player, std::string urlPart, int times = 1) {
+  ScriptedNetwork& network = player.Network();
+  network.Script(
+      std::move(urlPart),
+      [&network](const HttpRequest& request) {
+        network.Fetch(request);
+        return std::optional(HttpResponse{0, "", "reply lost"});
+      },
+      times);
+}
 
 TEST_F(CatchJourney, FourEasyCatchesAnEscapeAndAPetThatLeaves) {
   EXPECT_TRUE(player.Sees("Walk a few steps"));
@@ -106,6 +119,50 @@ TEST_F(CatchJourney, RingsThrownBeforeThePhoneGoesHomeStayThrown) {
   WaitForHub(player);
   EXPECT_EQ(OwnedOnServer(player, "Ring"), left - 1);
   EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), 3u);
+}
+
+TEST_F(CatchJourney, RingsThrownBeforeTheGameIsKilledAreReportedOnceAtTheNextStart) {
+  const int rings = OwnedOnServer(player, "Ring");
+  for (int ring = 0; ring < 5; ++ring) {
+    ThrowRing(player);
+    player.Wait(1);
+  }
+  player.Restart();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 5);
+
+  // A report that the server takes, and whose reply is lost before the game is killed, is not taken again.
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 5);
+  ThrowRing(player);
+  player.Wait(1);
+  LoseReplies(player, "/Pets/UseRing");
+  player.Tap("UseRing");
+  player.TapWhenReady("ClosePopUp");
+  player.Restart();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 6);
+  player.Restart();
+  ReachHub(player);
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 6);
+  EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), 2u);
+
+  // Thrown, and the server unreachable at the next start: the rings stay thrown until it hears of them.
+  ThrowRing(player);
+  player.Wait(1);
+  player.Network().Fail("/Pets/UseRing");
+  player.Restart();
+  ReachHub(player);
+  player.TapWhenReady("ClosePopUp");
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 6);
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 7);
+  player.Network().Restore();
+  LeaveCatchScene(player);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 7);
 }
 
 TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {

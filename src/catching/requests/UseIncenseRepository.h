@@ -10,6 +10,7 @@ class UseIncenseRepository : public RepositoryBase {
  public:
   static constexpr char urlUseIncense[] = "/Pets/UseIncense";
 
+  Ref<ClaimStatusPopup> claimStatusPopup;
   UseIncenseRespone respone;
 
   void UseIncense(int itemUserId) { StartRoutine(UseIncenseAPI(itemUserId)); }
