@@ -2,6 +2,7 @@
 #include "catching/panels/PetCatchCanvasManager.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
+#include "core/player/PetStorageRepository.h"
 #include "core/Texts.h"
 #include "platform/text/Localization.h"
 #include "support/ScriptedNetwork.h"
@@ -190,6 +191,36 @@ TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {
   HitPet(player);
   CollectCatch(player);
   EXPECT_EQ(Prefs().GetPetCaught(), 1);
+}
+
+TEST_F(CatchJourney, APetCaughtByTheServerShowsCaughtThoughItsReplyWasLost) {
+  WalkUntilPetAppears(player);
+  const PetWaiting wild = PetGenerateRepository::WildPet();
+  LoseReplies(player, "/Pets/CatchPet");
+  HitPet(player);
+  player.WaitForText("CONGRATULATIONS!", 12);
+  EXPECT_FALSE(player.Sees(kNetworkError));
+  EXPECT_TRUE(player.Sees(wild.name));
+  EXPECT_TRUE(player.Sees("Rarity: " + wild.rarity));
+  CollectCatch(player);
+  EXPECT_EQ(Prefs().GetPetCaught(), 1);
+
+  // The next catch's reply is lost, and so is the list that would tell: the player hears of the network.
+  WalkUntilPetAppears(player);
+  LoseReplies(player, "/Pets/CatchPet");
+  player.Network().Fail("/Pets/GetListPetOfUser", 0, 1);
+  HitPet(player);
+  player.WaitForText(kNetworkError, 12);
+  player.TapWhenReady("ClosePopUp");
+  EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+  EXPECT_EQ(Prefs().GetPetCaught(), 1);
+
+  LeaveCatchScene(player);
+  const nlohmann::json pets = player.AskServer(PetStorageRepository::urlPetStorage)["data"];
+  EXPECT_EQ(PetStorageRepository::Instance->response.data.size(), pets.size());
+  EXPECT_EQ(pets.size(), 3u);
+  player.Wait(4);
+  EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["totalPetCaught"], 1);
 }
 
 TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {
