@@ -1,10 +1,13 @@
 #include "catching/CatchFixture.h"
+#include "catching/encounter/CheckingInsence.h"
 #include "catching/panels/PetCatchCanvasManager.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
+#include "core/player/ItemRepository.h"
 #include "core/player/PetStorageRepository.h"
 #include "core/Texts.h"
 #include "platform/text/Localization.h"
+#include "support/CollectionSteps.h"
 #include "support/ScriptedNetwork.h"
 #include "support/ShopSteps.h"
 
@@ -221,6 +224,72 @@ TEST_F(CatchJourney, APetCaughtByTheServerShowsCaughtThoughItsReplyWasLost) {
   EXPECT_EQ(pets.size(), 3u);
   player.Wait(4);
   EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["totalPetCaught"], 1);
+}
+
+TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
+  LeaveCatchScene(player);
+  const auto useIncense = [&](const char* name, const char* message) {
+    OpenBag(player);
+    OpenItem(player, name);
+    player.Tap("UseItem");
+    player.WaitForText(message, 5);
+    player.TapWhenReady("ClosePopUp");
+    player.TapWhenReady("CloseItemInformationPopUp");
+    player.TapWhenReady("CloseInventoryCanvas");
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), kMainScene);
+  };
+  const auto burning = [&] {
+    EnterCatchScene(player);
+    const bool lit = FindByName("Incense") && player.Find<CheckingInsence>().isUsingIncense;
+    LeaveCatchScene(player);
+    return lit;
+  };
+
+  // Turned down before the server spent anything: the player is told, and nothing burns.
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    const char* message;
+  } failures[] = {
+      {"refused", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"ERROR","desc":"No"})", 1); },
+       kServerError},
+      {"server error", [&] { player.Network().Fail("/Pets/UseIncense", 500, 1); }, kNetworkError},
+      {"no network", [&] { player.Network().Fail("/Pets/UseIncense", 0, 1); }, kNetworkError},
+      {"damaged", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"OK","da)", 1); }, kServerError},
+  };
+  for (const auto& [what, script, message] : failures) {
+    SCOPED_TRACE(what);
+    script();
+    useIncense("Incense", message);
+    EXPECT_EQ(OwnedOnServer(player, "Incense"), 1);
+  }
+  EXPECT_FALSE(burning());
+
+  // Spent, with the reply lost: the player is told, and the incense burns from when it was used.
+  LoseReplies(player, "/Pets/UseIncense");
+  useIncense("Incense", kNetworkError);
+  EXPECT_EQ(OwnedOnServer(player, "Incense"), 0);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "Incense");
+  EnterCatchScene(player);
+  EXPECT_TRUE(player.Find<CheckingInsence>().isUsingIncense);
+  EXPECT_TRUE(player.Sees("0:29:"));
+  LeaveCatchScene(player);
+
+  // Spent, and the game killed before it heard: the next start lights it.
+  OpenBag(player);
+  OpenItem(player, "Super Incense");
+  LoseReplies(player, "/Pets/UseIncense");
+  player.Network().Fail(ItemRepository::urlItem, 0, 1);
+  player.Tap("UseItem");
+  player.WaitForText(kNetworkError, 5);
+  player.Restart();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_EQ(OwnedOnServer(player, "Super Incense"), 0);
+  EXPECT_TRUE(burning());
+  EXPECT_EQ(Prefs().GetTypeIncense(), "SuperIncense");
+  EXPECT_EQ(Prefs().GetIncenseDuration(), 3600);
 }
 
 TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {
