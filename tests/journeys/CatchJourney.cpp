@@ -154,6 +154,22 @@ TEST_F(CatchJourney, RingsThrownBeforeTheGameIsKilledAreReportedOnceAtTheNextSta
   EXPECT_EQ(Rings().ringCountNumber, rings - 6);
   EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), 2u);
 
+  // The same, and the server's count unknown at the start: the catch scene's inventory settles it.
+  ThrowRing(player);
+  player.Wait(1);
+  LoseReplies(player, "/Pets/UseRing");
+  player.Tap("UseRing");
+  player.TapWhenReady("ClosePopUp");
+  player.Network().Fail(ItemRepository::urlItem, 0, 1);
+  player.Restart();
+  ReachHub(player);
+  player.TapWhenReady("ClosePopUp");
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 7);
+  LeaveCatchScene(player);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 7);
+  EnterCatchScene(player);
+
   // Thrown, and the server unreachable at the next start: the rings stay thrown until it hears of them.
   ThrowRing(player);
   player.Wait(1);
@@ -161,12 +177,12 @@ TEST_F(CatchJourney, RingsThrownBeforeTheGameIsKilledAreReportedOnceAtTheNextSta
   player.Restart();
   ReachHub(player);
   player.TapWhenReady("ClosePopUp");
-  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 6);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 7);
   EnterCatchScene(player);
-  EXPECT_EQ(Rings().ringCountNumber, rings - 7);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 8);
   player.Network().Restore();
   LeaveCatchScene(player);
-  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 7);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 8);
 }
 
 TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {

@@ -28,7 +28,17 @@ void RingCount::Update() { timePlay += Time::DeltaTime(); }
 
 void RingCount::SetRings(int itemUserId, int count) {
   id = itemUserId;
-  // The server's count still holds the rings that it has not heard of.
+  // The server's count tells whether a report whose reply was lost was taken.
+  if (UnreportedRings rings = UnreportedRings::Load(); rings.inDoubt) {
+    if (count == rings.left) {
+      rings.Settle(rings.thrown);
+      ringUsed = 0;
+    } else if (count == rings.left + rings.thrown) {
+      rings.inDoubt = false;
+      rings.Save();
+    }
+  }
+  // It still holds the rings that it has not heard of.
   Restock(count - ringUsed);
 }
 
