@@ -30,7 +30,8 @@ Task<bool> UseRingRepository::ReportRings() {
 
 Task<bool> UseRingRepository::Report() {
   UnreportedRings rings = UnreportedRings::Load();
-  if (ringCount) rings.itemUserId = ringCount->id;
+  // Until the inventory has arrived the counter knows no stack, and the stored one stands.
+  if (ringCount && ringCount->id != 0) rings.itemUserId = ringCount->id;
   if (rings.inDoubt) {
     const std::optional<bool> taken = co_await ServerTookThem(rings.itemUserId, rings.left);
     if (!taken) co_return false;
