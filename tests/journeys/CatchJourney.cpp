@@ -3,9 +3,9 @@
 #include "catching/panels/PetCatchCanvasManager.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
+#include "core/Texts.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetStorageRepository.h"
-#include "core/Texts.h"
 #include "platform/text/Localization.h"
 #include "support/CollectionSteps.h"
 #include "support/ScriptedNetwork.h"
@@ -272,7 +272,8 @@ TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
        kServerError},
       {"server error", [&] { player.Network().Fail("/Pets/UseIncense", 500, 1); }, kNetworkError},
       {"no network", [&] { player.Network().Fail("/Pets/UseIncense", 0, 1); }, kNetworkError},
-      {"damaged", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"OK","da)", 1); }, kServerError},
+      {"damaged", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"OK","da)", 1); },
+       kServerError},
   };
   for (const auto& [what, script, message] : failures) {
     SCOPED_TRACE(what);

@@ -9,8 +9,8 @@ namespace wyldra {
 ///
 /// The server keeps no burning incense, only the stack that it took one from. So the game notes each use
 /// before it is sent; when the reply is lost, or the game is killed before it arrives, the server's count of
-/// that stack tells whether the incense was spent, and a spent one burns from the moment it was used. The note
-/// is settled after a failure and, for a game that was killed, when the hub next starts.
+/// that stack tells whether the incense was spent, and a spent one burns from the moment it was used. The
+/// note is settled after a failure and, for a game that was killed, when the hub next starts.
 class UseIncenseRepository : public RepositoryBase {
  public:
   static constexpr char urlUseIncense[] = "/Pets/UseIncense";
