@@ -8,25 +8,12 @@
 #include "core/player/PetStorageRepository.h"
 #include "platform/text/Localization.h"
 #include "support/CollectionSteps.h"
-#include "support/ScriptedNetwork.h"
 #include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
 
 using CatchJourney = CatchFixture;
-
-/// Lets the next requests to that address reach the server, and then loses their replies.
-void LoseReplies(TestPlayer& player, std::string urlPart, int times = 1) {
-  ScriptedNetwork& network = player.Network();
-  network.Script(
-      std::move(urlPart),
-      [&network](const HttpRequest& request) {
-        network.Fetch(request);
-        return std::optional(HttpResponse{0, "", "reply lost"});
-      },
-      times);
-}
 
 TEST_F(CatchJourney, FourEasyCatchesAnEscapeAndAPetThatLeaves) {
   EXPECT_TRUE(player.Sees("Walk a few steps"));
@@ -141,7 +128,7 @@ TEST_F(CatchJourney, RingsThrownBeforeTheGameIsKilledAreReportedOnceAtTheNextSta
   EXPECT_EQ(Rings().ringCountNumber, rings - 5);
   ThrowRing(player);
   player.Wait(1);
-  LoseReplies(player, "/Pets/UseRing");
+  player.Network().Lose("/Pets/UseRing", 1);
   player.Tap("UseRing");
   player.TapWhenReady("ClosePopUp");
   player.Restart();
@@ -157,7 +144,7 @@ TEST_F(CatchJourney, RingsThrownBeforeTheGameIsKilledAreReportedOnceAtTheNextSta
   // The same, and the server's count unknown at the start: the catch scene's inventory settles it.
   ThrowRing(player);
   player.Wait(1);
-  LoseReplies(player, "/Pets/UseRing");
+  player.Network().Lose("/Pets/UseRing", 1);
   player.Tap("UseRing");
   player.TapWhenReady("ClosePopUp");
   player.Network().Fail(ItemRepository::urlItem, 0, 1);
@@ -215,7 +202,7 @@ TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {
 TEST_F(CatchJourney, APetCaughtByTheServerShowsCaughtThoughItsReplyWasLost) {
   WalkUntilPetAppears(player);
   const PetWaiting wild = PetGenerateRepository::WildPet();
-  LoseReplies(player, "/Pets/CatchPet");
+  player.Network().Lose("/Pets/CatchPet", 1);
   HitPet(player);
   player.WaitForText("CONGRATULATIONS!", 12);
   EXPECT_FALSE(player.Sees(kNetworkError));
@@ -226,7 +213,7 @@ TEST_F(CatchJourney, APetCaughtByTheServerShowsCaughtThoughItsReplyWasLost) {
 
   // The next catch's reply is lost, and so is the list that would tell: the player hears of the network.
   WalkUntilPetAppears(player);
-  LoseReplies(player, "/Pets/CatchPet");
+  player.Network().Lose("/Pets/CatchPet", 1);
   player.Network().Fail("/Pets/GetListPetOfUser", 0, 1);
   HitPet(player);
   player.WaitForText(kNetworkError, 12);
@@ -270,7 +257,7 @@ TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
   } failures[] = {
       {"refused", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"ERROR","desc":"No"})", 1); },
        kServerError},
-      {"server error", [&] { player.Network().Fail("/Pets/UseIncense", 500, 1); }, kNetworkError},
+      {"server error", [&] { player.Network().Fail("/Pets/UseIncense", 500, 1); }, kServerError},
       {"no network", [&] { player.Network().Fail("/Pets/UseIncense", 0, 1); }, kNetworkError},
       {"damaged", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"OK","da)", 1); },
        kServerError},
@@ -284,7 +271,7 @@ TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
   EXPECT_FALSE(burning());
 
   // Spent, with the reply lost: the player is told, and the incense burns from when it was used.
-  LoseReplies(player, "/Pets/UseIncense");
+  player.Network().Lose("/Pets/UseIncense", 1);
   useIncense("Incense", kNetworkError);
   EXPECT_EQ(OwnedOnServer(player, "Incense"), 0);
   EXPECT_EQ(Prefs().GetTypeIncense(), "Incense");
@@ -296,7 +283,7 @@ TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
   // Spent, and the game killed before it heard: the next start lights it.
   OpenBag(player);
   OpenItem(player, "Super Incense");
-  LoseReplies(player, "/Pets/UseIncense");
+  player.Network().Lose("/Pets/UseIncense", 1);
   player.Network().Fail(ItemRepository::urlItem, 0, 1);
   player.Tap("UseItem");
   player.WaitForText(kNetworkError, 5);
