@@ -105,17 +105,7 @@ const NoReply kNoReplies[] = {
     {"an HTTP error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 500, 1); }, false},
     {"a transport error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 0, 1); }, false},
     {"a stall", [](ScriptedNetwork& net, const std::string& url) { net.Hold(url); }, false},
-    {"a lost reply",
-     [](ScriptedNetwork& net, const std::string& url) {
-       net.Script(
-           url,
-           [&net](const HttpRequest& request) {
-             net.Fetch(request);
-             return std::optional<HttpResponse>(HttpResponse{0, "", "connection reset"});
-           },
-           1);
-     },
-     true},
+    {"a lost reply", [](ScriptedNetwork& net, const std::string& url) { net.Lose(url, 1); }, true},
 };
 
 TEST_F(TrapRequestsTest, APlacementWithoutAReplyLeavesTheFieldAndCountsAsTheServerHoldsThem) {
