@@ -343,7 +343,8 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
     const int goldBefore = Gold();
     StartMatch(player, Tournament::Speed);
     const std::string reports =
-        "?battleId=" + std::to_string(player.Find<CreateBattleRepository>().reponse.data.battleInfor.id) + "&";
+        "?battleId=" + std::to_string(player.Find<CreateBattleRepository>().reponse.data.battleInfor.id) +
+        "&";
     test.spoil();
     PlayMatch(player);
     player.WaitForText(kNetworkError, 40);

@@ -40,8 +40,8 @@ void Forget(int battleId);
 /// Moves the win and loss streaks on by a result that the server has taken.
 void CountStreaks(bool won);
 
-/// Sends again, when it starts, the results whose reports went unanswered, and then shows the wallet that they
-/// paid into. It stands in the hub, where a player lands on leaving a battle and at each start.
+/// Sends again, when it starts, the results whose reports went unanswered, and then shows the wallet that
+/// they paid into. It stands in the hub, where a player lands on leaving a battle and at each start.
 class UnsavedResultRepository : public RepositoryBase {
  public:
   Routine SendUnsavedResults();

@@ -46,9 +46,9 @@ void TrappingRepository::TakeBack(GameObject& trap) {
 }
 
 bool TrappingRepository::IsStanding(int logTrapId) {
-  return std::ranges::any_of(FindAllByType<ActiveTrapController>(), [&](const Ref<ActiveTrapController>& each) {
-    return each->trapInfo.id == logTrapId;
-  });
+  return std::ranges::any_of(
+      FindAllByType<ActiveTrapController>(),
+      [&](const Ref<ActiveTrapController>& each) { return each->trapInfo.id == logTrapId; });
 }
 
 }  // namespace wyldra
