@@ -31,21 +31,21 @@ void ScriptedNetwork::Answer(std::string urlPart, std::string body, int times) {
       times);
 }
 
-void ScriptedNetwork::Lose(std::string urlPart, int times) {
-  Script(
-      std::move(urlPart),
-      [this](const HttpRequest& request) {
-        Fetch(request);
-        return HttpResponse{0, "", "reply lost"};
-      },
-      times);
-}
-
 void ScriptedNetwork::Fail(std::string urlPart, int status, int times) {
   Script(
       std::move(urlPart),
       [status](const HttpRequest&) {
         return HttpResponse{status, "", "scripted failure"};
+      },
+      times);
+}
+
+void ScriptedNetwork::Lose(std::string urlPart, int times) {
+  Script(
+      std::move(urlPart),
+      [this](const HttpRequest& request) {
+        Fetch(request);
+        return HttpResponse{0, "", "scripted loss of a reply"};
       },
       times);
 }

@@ -25,8 +25,7 @@ class ScriptedNetwork : public HttpTransport {
   void Answer(std::string urlPart, std::string body, int times = kAlways);
   /// With an HTTP error status, or with 0 as a transport error.
   void Fail(std::string urlPart, int status = 0, int times = kAlways);
-  /// Lets those requests reach the server, and then fails them as a transport error: the server has acted,
-  /// and the game does not know.
+  /// Lets the server act on those requests, then loses its replies as a transport error.
   void Lose(std::string urlPart, int times = kAlways);
   /// Keeps those requests in flight, unseen by the server, until `Restore`, or until the game gives up.
   void Hold(std::string urlPart);
