@@ -1,3 +1,4 @@
+#include "battle/requests/UnsavedBattleResults.h"
 #include "core/player/PetStorageRepository.h"
 #include "scenes/common/Adverts.h"
 #include "scenes/common/Sharing.h"
@@ -117,6 +118,9 @@ void BuildMainScene() {
   // Account and settings
   BuildWebPagePanel(hub);
   BuildServerNotices(hub);
+  // A battle's result that went unanswered is sent again, whether the player has just left the battle or
+  // starts the game anew.
+  hub.gameManager.Add<UnsavedResultRepository>();
   BuildSettingsSheet(hub, BuildProfilePopup(hub));
 }
 
