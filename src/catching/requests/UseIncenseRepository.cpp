@@ -12,7 +12,6 @@
 #include "platform/data/Preferences.h"
 #include "platform/scene/Scenes.h"
 #include "platform/text/DateTime.h"
-#include "shop/ServerFigures.h"
 
 namespace wyldra {
 namespace {
@@ -73,7 +72,7 @@ Routine UseIncenseRepository::UseIncenseAPI(int itemUserId) {
   const auto reply = co_await Post<UseIncenseRespone>(Query(urlUseIncense).Add("itemUserId", itemUserId));
   if (reply.Failed() || !reply) {
     reply.ReportFailure("Use incense error");
-    claimStatusPopup->OpenPopUp(reply.Failed() ? FailureMessage(reply) : kServerError);
+    claimStatusPopup->OpenPopUp(reply.FailureMessage());
     co_await SettleUnconfirmedUse();
     // The bag shows what the server holds.
     if (ItemRepository::Instance) ItemRepository::Instance->GetInventory();
