@@ -2,6 +2,7 @@
 
 #include "collection/UserLevelUpPopup.h"
 #include "core/player/UserInforRepository.h"
+#include "core/popups/PopupTurns.h"
 
 namespace wyldra {
 
@@ -23,7 +24,7 @@ Routine UserLevelUpRepository::GetUserLevelUp() {
   reponses = *reply;
   if (!reponses.IsOk()) co_return;
   UserInforRepository::Instance->GetUserInformation();
-  userLevelUpPopup->OpenUserLevelUpPopup();
+  PopupTurns::OpenWhenFree(*this, [this] { userLevelUpPopup->OpenUserLevelUpPopup(); });
 }
 
 }  // namespace wyldra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/BonusCanvasControl.h"
+#include "core/popups/PopupTurns.h"
 #include "startup/signin/BonusRefChecking.h"
 
 namespace wyldra {
@@ -12,7 +13,9 @@ class BonusRefShowPopup : public Component {
 
   void Start() override {
     const Ref<BonusRefChecking> bonusRefChecking = FindByType<BonusRefChecking>();
-    if (bonusRefChecking && bonusRefChecking->refCode) bonusCanvasControl->OpenPopUpBonusRefCode();
+    if (bonusRefChecking && bonusRefChecking->refCode) {
+      PopupTurns::OpenWhenFree(*this, [this] { bonusCanvasControl->OpenPopUpBonusRefCode(); });
+    }
   }
 };
 
