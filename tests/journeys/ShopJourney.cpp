@@ -170,7 +170,8 @@ TEST_F(ShopJourney, ATripWhoseShopNeverOpenedEndsWithTheVisit) {
   EnterCatchScene(player);
   LeaveCatchScene(player);
   player.Wait(1);
-  EXPECT_FALSE(player.CanTap("CloseItemShopCanvas")) << "the shop opens by itself only for the trip that asked";
+  EXPECT_FALSE(player.CanTap("CloseItemShopCanvas"))
+      << "the shop opens by itself only for the trip that asked";
 }
 
 TEST_F(ShopJourney, ASoldOutTrapSendsThePlayerShoppingAndCanThenBeThrown) {

@@ -45,8 +45,9 @@ void PopupTurns::OpenWhenFree(Component& owner, std::function<void()> open) {
 }
 
 bool PopupTurns::IsPlayerBusy() {
-  return std::ranges::any_of(FindAllByType<WatchedPopup>(),
-                             [](const Ref<WatchedPopup>& popup) { return !popup->unbidden && popup->IsOpen(); });
+  return std::ranges::any_of(FindAllByType<WatchedPopup>(), [](const Ref<WatchedPopup>& popup) {
+    return !popup->unbidden && popup->IsOpen();
+  });
 }
 
 void PopupTurns::NoteOpening(GameObject& object) {

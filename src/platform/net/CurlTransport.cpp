@@ -80,8 +80,8 @@ class Transfer {
     HttpResponse& response = exchange.response.emplace();
     if (result != CURLE_OK) {
       response.error = result == CURLE_WRITE_ERROR ? "The reply is too large"
-                       : refusedAgain          ? "The connection closed before the reply"
-                                               : curl_easy_strerror(result);
+                       : stoppedResending          ? "The connection closed before the reply"
+                                                   : curl_easy_strerror(result);
       return;
     }
     long status = 0;
@@ -103,14 +103,14 @@ class Transfer {
   }
 
   /// Called each time the library is about to send the request. When a connection that it used before dies
-  /// without a reply, the library sends the request once more on a new one, though the server may have acted on
-  /// it already; only a redirect may bring another attempt.
+  /// without a reply, the library sends the request once more on a new one, though the server may have acted
+  /// on it already; only a redirect may bring another attempt.
   static int BeforeSending(void* transfer, char*, char*, int, int) {
     Transfer& self = *static_cast<Transfer*>(transfer);
     long redirects = 0;
     curl_easy_getinfo(self.easy.get(), CURLINFO_REDIRECT_COUNT, &redirects);
     if (++self.attempts <= redirects + 1) return CURL_PREREQFUNC_OK;
-    self.refusedAgain = true;
+    self.stoppedResending = true;
     return CURL_PREREQFUNC_ABORT;
   }
 
@@ -127,7 +127,7 @@ class Transfer {
   std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy{curl_easy_init()};
   std::string received;
   long attempts = 0;
-  bool refusedAgain = false;
+  bool stoppedResending = false;
 };
 
 }  // namespace

@@ -65,8 +65,8 @@ std::string Answer(const std::string& status, const std::string& body) {
   return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-/// Answers a request for a path under "/Pets/" and keeps its connection open. Any other request is counted by its
-/// first line and then met with a closed connection, as when the server acts and the line drops.
+/// Answers a request for a path under "/Pets/" and keeps its connection open. Any other request is counted by
+/// its first line and then met with a closed connection, as when the server acts and the line drops.
 class DroppingServer : public Listener {
  public:
   DroppingServer() {
@@ -79,9 +79,10 @@ class DroppingServer : public Listener {
             ++seen[line];
             break;
           }
-          const std::string answer = line.find(" /Pets/Moved ") == line.npos
-                                         ? Answer("200 OK", "pets")
-                                         : "HTTP/1.1 302 Found\r\nLocation: /Pets/Here\r\nContent-Length: 0\r\n\r\n";
+          const std::string answer =
+              line.find(" /Pets/Moved ") == line.npos
+                  ? Answer("200 OK", "pets")
+                  : "HTTP/1.1 302 Found\r\nLocation: /Pets/Here\r\nContent-Length: 0\r\n\r\n";
           send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
         }
         close(peer);
