@@ -2,7 +2,6 @@
 
 #include "collection/UserLevelUpPopup.h"
 #include "core/player/UserInforRepository.h"
-#include "core/popups/PopupTurns.h"
 
 namespace wyldra {
 
@@ -24,7 +23,7 @@ Routine UserLevelUpRepository::GetUserLevelUp() {
   reponses = *reply;
   if (!reponses.IsOk()) co_return;
   UserInforRepository::Instance->GetUserInformation();
-  PopupTurns::OpenWhenFree(*this, [this] { userLevelUpPopup->OpenUserLevelUpPopup(); });
+  userLevelUpPopup->OpenUserLevelUpPopup();
 }
 
 }  // namespace wyldra

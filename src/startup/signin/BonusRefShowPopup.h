@@ -1,7 +1,6 @@
 #pragma once
 
 #include "collection/BonusCanvasControl.h"
-#include "core/popups/PopupTurns.h"
 #include "startup/signin/BonusRefChecking.h"
 
 namespace wyldra {
@@ -13,9 +12,7 @@ class BonusRefShowPopup : public Component {
 
   void Start() override {
     const Ref<BonusRefChecking> bonusRefChecking = FindByType<BonusRefChecking>();
-    if (bonusRefChecking && bonusRefChecking->refCode) {
-      PopupTurns::OpenWhenFree(*this, [this] { bonusCanvasControl->OpenPopUpBonusRefCode(); });
-    }
+    if (bonusRefChecking && bonusRefChecking->refCode) bonusCanvasControl->OpenPopUpBonusRefCode();
   }
 };
 
