@@ -159,6 +159,21 @@ TEST_F(ShopJourney, AWayBackFromTheShopEndsWhenThePlayerLeavesTheHub) {
   EXPECT_TRUE(player.CanTap("OpenItemShopCanvas"));
 }
 
+TEST_F(ShopJourney, APauseOnTheWayToTheShopEndsTheTrip) {
+  SignInAsGuest(player);
+  EnterPlayScene(player);
+  player.Tap("OpenShopItemInMain");
+  player.WaitForScene(kLoadingScene);
+  player.Pause();
+  player.Resume();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("CloseItemShopCanvas"));
+  Open("OpenItemShopCanvas");
+  Open("CloseItemShopCanvas");
+  EXPECT_EQ(player.Scene(), kMainScene);
+}
+
 TEST_F(ShopJourney, ATripWhoseShopNeverOpenedEndsWithTheVisit) {
   StartWith({{"items", {{"Flash Traps", nullptr}}}});
   EnterTrapScene(player);
