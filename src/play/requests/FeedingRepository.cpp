@@ -3,6 +3,7 @@
 #include "collection/BonusCanvasControl.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetIsPlaying.h"
+#include "core/popups/PopupTurns.h"
 #include "play/PlayNames.h"
 #include "play/items/ItemUsing.h"
 
@@ -21,7 +22,9 @@ Routine FeedingRepository::SendFeeding(Ref<ItemSwipe> thrown) {
                                                        .Add("itemUserId", ItemUsing::instance->id));
   if (!Accepted(reply, "Feeding error", thrown)) co_return;
   respone = *reply;
-  if (respone.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByFeeding();
+  if (respone.data.isBonus) {
+    PopupTurns::OpenWhenFree(*this, [this] { bonusCanvasControl->OpenPopupBonusPetHeightByFeeding(); });
+  }
   ItemRepository::Instance->GetInventory();
 }
 
