@@ -22,8 +22,7 @@ constexpr float kBottomBarHeight = 236;
 Button& BuildLevelBadge(Hub& hub, GameObject& bar) {
   GameObject& badge = Group(bar, "OpenUserProfilePopUp", At(Alignment::Left, {470, 136}));
   GameObject& plate = Pill(badge, At(Alignment::Right, {410, 100})).Object();
-  hub.player.userName = Label(plate, Fill(86, 6, 24, 48), kLight.Sized(36).Left());
-  hub.player.userName->wrap = false;
+  hub.player.userName = NameLabel(plate, Fill(86, 6, 24, 48), kLight.Sized(36).Left());
   hub.player.experienceBar = ProgressBar(plate, Fill(84, 56, 30, 14));
   GameObject& disc = Pill(badge, At(Alignment::Left, {132, 132}), kWhite).Object();
   Pill(disc, Fill(7), FaceOf(Tone::Violet));
