@@ -14,11 +14,14 @@ class UserLevelUpPopup : public Component {
   Ref<GameObject> contentItem, contentCoin;
   Ref<Text> userLevel;
 
-  /// Reads the last reply of UserLevelUpRepository.
+  /// Reads the last reply of UserLevelUpRepository when it shows, which waits for the player's own popups.
   void OpenUserLevelUpPopup();
   void CloseUserLvUpPopup();
 
   void Awake() override { CloseUserLvUpPopup(); }
+
+ private:
+  void ShowUserLevelUp();
 };
 
 }  // namespace wyldra

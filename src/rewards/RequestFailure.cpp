@@ -7,8 +7,8 @@ namespace wyldra {
 
 void TellRequestFailure(const RawOutcome& outcome, std::string_view logLine, ClaimStatusPopup& popup) {
   outcome.ReportFailure(logLine);
-  if (!outcome.response.IsTransportError()) return popup.OpenPopUp(kServerError);
-  if (Input::IsInternetReachable()) popup.OpenPopUp(kNetworkError);
+  if (!outcome.response.IsTransportError() || Input::IsInternetReachable())
+    popup.OpenPopUp(outcome.FailureMessage());
 }
 
 }  // namespace wyldra

@@ -9,10 +9,6 @@
 
 namespace wyldra {
 
-const char* FailureMessage(const RawOutcome& outcome) {
-  return outcome.response.IsTransportError() ? kNetworkError : kServerError;
-}
-
 Routine ShowServerFigures() {
   if (UserInforRepository::Instance) UserInforRepository::Instance->GetUserInformation();
   if (Scenes::ActiveName() != kCatchScene) co_return;

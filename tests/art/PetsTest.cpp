@@ -56,6 +56,22 @@ TEST_P(PetTest, PlaysTenDifferentClipsThatLoopWithoutAJump) {
   }
 }
 
+TEST_P(PetTest, OnlyTheFaceIsKeptFromShadeNotTheUndersideOfTheHeadNorTheChest) {
+  constexpr float kNoticeable = 0.2f;
+  int glowing = 0;
+  for (const Vertex& vertex : model.body->Data().vertices) {
+    // Eyes, noses and the like are painted to glow whole.
+    if (vertex.glow < kNoticeable || vertex.glow == 1) continue;
+    ++glowing;
+    float head = 0;
+    for (size_t i = 0; i < vertex.bones.size(); ++i) head += vertex.bones[i] == kHead ? vertex.weights[i] : 0;
+    EXPECT_GT(vertex.normal.y, -0.7f) << "beneath the head, at " << testing::PrintToString(vertex.position);
+    EXPECT_GE(head, 0.25f) << "off the head, at " << testing::PrintToString(vertex.position);
+    if (testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(glowing, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySpecies, PetTest, testing::ValuesIn(kPetSpecies),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -107,7 +107,10 @@ TEST_F(Fight, AbsurdFiguresFromTheServerStillLeadToOneReport) {
   player.Wait(2);
   EXPECT_EQ(other->State(), FighterState::Die);
   BattleManager::Instance->BattleOverTime();
-  player.WaitForText("VICTORY!");
+  // The server takes no such sum of health, and a result that it has not taken is no victory.
+  player.WaitForText("sumHealthPetCompetitor must be a number within a million of 0");
+  EXPECT_FALSE(player.Sees("VICTORY!"));
+  EXPECT_EQ(player.Network().Sent("/Battle/SaveResultBattle").size(), 1u);
 }
 
 TEST_F(Fight, ACounteringElementHitsHarderAndAFighterFallsBelowTen) {

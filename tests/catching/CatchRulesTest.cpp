@@ -149,6 +149,8 @@ TEST_F(CatchRulesTest, IncenseCountsDownAndSurvivesARefusedSecondOne) {
   player.Find<UseIncenseRepository>().UseIncense(1);
   player.Wait(1);
   EXPECT_EQ(player.Scene(), kMainScene);
+  EXPECT_TRUE(player.Sees(kServerError));
+  player.TapWhenReady("ClosePopUp");
 
   EnterCatchScene(player);
   EXPECT_TRUE(FindByName("Incense"));

@@ -140,14 +140,14 @@ TEST_F(PlayerDataTest, TheChosenPetReachesTheNextScenePastASecondHolder) {
   Make<GlobalControl>();
   Run();
   GlobalControl::Instance->GetDataPet({.id = 31, .classPets = "Fox", .health = 12.5, .status = "Awake"});
-  GlobalControl::Instance->isPlaying = true;
+  GlobalControl::Instance->isNoneAR = true;
 
   Enter(kPlayScene);
   const Ref second = Make<GlobalControl>();
   const auto& shown = Make<PetIsPlaying>(kGameManager);
   Run();
   EXPECT_FALSE(second);
-  EXPECT_TRUE(GlobalControl::Instance->isPlaying);
+  EXPECT_TRUE(GlobalControl::Instance->isNoneAR);
   EXPECT_THAT(std::tie(shown.id, shown.classPets, shown.health, shown.status, shown.numCrystals),
               testing::FieldsAre("31", "Fox", 12.5, "Awake", 4));
 }

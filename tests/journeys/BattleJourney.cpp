@@ -4,8 +4,10 @@
 #include "battle/match/AIBattleController.h"
 #include "battle/match/BattleController.h"
 #include "battle/requests/CreateBattleRepository.h"
+#include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
+#include "core/player/UserInforRepository.h"
 #include "core/requests/SystemConfig.h"
 #include "core/requests/Until.h"
 #include "platform/text/Culture.h"
@@ -316,6 +318,93 @@ TEST_F(Battle, AReplyThatCannotBePlayedStartsNoMatch) {
   WaitForMatch(player);
   EXPECT_EQ(player.Network().Sent(kCreate).size(), 5u) << "the second press sends nothing";
   ExpectAFreshMatch();
+}
+
+TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStart) {
+  ScriptedNetwork& network = player.Network();
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    bool serverActs;
+    bool restart;
+  };
+  const Case cases[] = {
+      {"an HTTP error", [&] { network.Fail(kReport, 500, 1); }, false, false},
+      {"a transport error", [&] { network.Fail(kReport, 0, 1); }, false, true},
+      {"a stall", [&] { network.Hold(kReport); }, false, false},
+      {"no network", [&] { player.SetOffline(true); }, false, true},
+      {"a lost reply", [&] { network.Lose(kReport, 1); }, true, false},
+      {"a lost reply, then a restart", [&] { network.Lose(kReport, 1); }, true, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Prefs().ResetContinuousWinBattle();
+    Prefs().ResetContinuousLostBattle();
+    const int goldBefore = Gold();
+    StartMatch(player, Tournament::Speed);
+    const std::string reports =
+        "?battleId=" + std::to_string(player.Find<CreateBattleRepository>().reponse.data.battleInfor.id) +
+        "&";
+    test.spoil();
+    PlayMatch(player);
+    player.WaitForText(kNetworkError, 40);
+    network.Restore();
+    player.SetOffline(false);
+    EXPECT_FALSE(player.Sees("VICTORY!"));
+    const int goldAfterTheMatch = Gold();
+    EXPECT_EQ(goldAfterTheMatch > goldBefore, test.serverActs);
+
+    // What is sent while the phone is offline never reaches the wire.
+    const std::size_t sentBefore = network.Sent(reports).size();
+    player.TapWhenReady("ClosePopUp");
+    if (test.restart) {
+      player.Restart();
+    } else {
+      player.TapWhenReady("Leave");
+      player.TapWhenReady("GoToLoadingScene");
+    }
+    player.WaitForScene("MainScene");
+    player.WaitUntil([&] { return network.Sent(reports).size() == sentBefore + 1; });
+    player.Wait(1);
+    const int goldNow = Gold();
+    if (test.serverActs) {
+      EXPECT_EQ(goldNow, goldAfterTheMatch) << "paid twice";
+    } else {
+      EXPECT_GT(goldNow, goldBefore);
+    }
+    EXPECT_EQ(UserInforRepository::Instance->userInfor->gold, goldNow);
+    EXPECT_EQ(Prefs().GetContinuousWinBattle(), test.serverActs ? 0 : 1);
+    EXPECT_EQ(Prefs().GetUnsavedBattleResults(), "");
+
+    // Once answered, it is sent no more.
+    player.Restart();
+    player.WaitForScene("MainScene");
+    player.Wait(2);
+    EXPECT_EQ(network.Sent(reports).size(), sentBefore + 1);
+    ReachTournaments(player);
+  }
+}
+
+TEST_F(Battle, ARefusedReportShowsTheServersWordsAndNoVictory) {
+  const int goldBefore = Gold();
+  player.Network().Answer(kReport, R"({"code": "ERROR", "desc": "Not today"})", 1);
+  StartMatch(player, Tournament::Speed);
+  PlayMatch(player);
+  player.WaitForText("Not today");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("VICTORY!"));
+  EXPECT_FALSE(player.CanTap("OpenItemRewardPanel"));
+  EXPECT_EQ(Prefs().GetContinuousWinBattle(), 0);
+  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady("Leave");
+  player.WaitUntil([&] { return player.CanTap("SelectTournament"); });
+
+  // The server has had its say, so the report is not sent again.
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  player.Wait(2);
+  EXPECT_EQ(player.Network().Sent(kReport).size(), 1u);
+  EXPECT_EQ(Gold(), goldBefore);
 }
 
 }  // namespace

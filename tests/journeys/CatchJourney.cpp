@@ -1,9 +1,13 @@
 #include "catching/CatchFixture.h"
+#include "catching/encounter/CheckingInsence.h"
 #include "catching/panels/PetCatchCanvasManager.h"
 #include "catching/requests/PetGenerateRepository.h"
 #include "core/SceneNames.h"
 #include "core/Texts.h"
+#include "core/player/ItemRepository.h"
+#include "core/player/PetStorageRepository.h"
 #include "platform/text/Localization.h"
+#include "support/CollectionSteps.h"
 #include "support/ShopSteps.h"
 
 namespace wyldra::test {
@@ -108,6 +112,66 @@ TEST_F(CatchJourney, RingsThrownBeforeThePhoneGoesHomeStayThrown) {
   EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), 3u);
 }
 
+TEST_F(CatchJourney, RingsThrownBeforeTheGameIsKilledAreReportedOnceAtTheNextStart) {
+  const int rings = OwnedOnServer(player, "Ring");
+  for (int ring = 0; ring < 5; ++ring) {
+    ThrowRing(player);
+    player.Wait(1);
+  }
+  player.Restart();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 5);
+
+  // A report that the server takes, and whose reply is lost before the game is killed, is not taken again.
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 5);
+  ThrowRing(player);
+  player.Wait(1);
+  player.Network().Lose("/Pets/UseRing", 1);
+  player.Tap("UseRing");
+  player.TapWhenReady("ClosePopUp");
+  player.Restart();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 6);
+  player.Restart();
+  ReachHub(player);
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 6);
+  EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), 2u);
+
+  // The same, and the server's count unknown at the start: the catch scene's inventory settles it.
+  ThrowRing(player);
+  player.Wait(1);
+  player.Network().Lose("/Pets/UseRing", 1);
+  player.Tap("UseRing");
+  player.TapWhenReady("ClosePopUp");
+  player.Network().Fail(ItemRepository::urlItem, 0, 1);
+  player.Restart();
+  ReachHub(player);
+  player.TapWhenReady("ClosePopUp");
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 7);
+  LeaveCatchScene(player);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 7);
+  EnterCatchScene(player);
+
+  // Thrown, and the server unreachable at the next start: the rings stay thrown until it hears of them.
+  ThrowRing(player);
+  player.Wait(1);
+  player.Network().Fail("/Pets/UseRing");
+  player.Restart();
+  ReachHub(player);
+  player.TapWhenReady("ClosePopUp");
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 7);
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 8);
+  player.Network().Restore();
+  LeaveCatchScene(player);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 8);
+}
+
 TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {
   player.Network().Hold("/Pets/CatchPet");
   player.Network().Hold("/Pets/PetGenerate");
@@ -133,6 +197,103 @@ TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {
   HitPet(player);
   CollectCatch(player);
   EXPECT_EQ(Prefs().GetPetCaught(), 1);
+}
+
+TEST_F(CatchJourney, APetCaughtByTheServerShowsCaughtThoughItsReplyWasLost) {
+  WalkUntilPetAppears(player);
+  const PetWaiting wild = PetGenerateRepository::WildPet();
+  player.Network().Lose("/Pets/CatchPet", 1);
+  HitPet(player);
+  player.WaitForText("CONGRATULATIONS!", 12);
+  EXPECT_FALSE(player.Sees(kNetworkError));
+  EXPECT_TRUE(player.Sees(wild.name));
+  EXPECT_TRUE(player.Sees("Rarity: " + wild.rarity));
+  CollectCatch(player);
+  EXPECT_EQ(Prefs().GetPetCaught(), 1);
+
+  // The next catch's reply is lost, and so is the list that would tell: the player hears of the network.
+  WalkUntilPetAppears(player);
+  player.Network().Lose("/Pets/CatchPet", 1);
+  player.Network().Fail("/Pets/GetListPetOfUser", 0, 1);
+  HitPet(player);
+  player.WaitForText(kNetworkError, 12);
+  player.TapWhenReady("ClosePopUp");
+  EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+  EXPECT_EQ(Prefs().GetPetCaught(), 1);
+
+  LeaveCatchScene(player);
+  const nlohmann::json pets = player.AskServer(PetStorageRepository::urlPetStorage)["data"];
+  EXPECT_EQ(PetStorageRepository::Instance->response.data.size(), pets.size());
+  EXPECT_EQ(pets.size(), 3u);
+  player.Wait(4);
+  EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["totalPetCaught"], 1);
+}
+
+TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
+  LeaveCatchScene(player);
+  const auto useIncense = [&](const char* name, const char* message) {
+    OpenBag(player);
+    OpenItem(player, name);
+    player.Tap("UseItem");
+    player.WaitForText(message, 5);
+    player.TapWhenReady("ClosePopUp");
+    player.TapWhenReady("CloseItemInformationPopUp");
+    player.TapWhenReady("CloseInventoryCanvas");
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), kMainScene);
+  };
+  const auto burning = [&] {
+    EnterCatchScene(player);
+    const bool lit = FindByName("Incense") && player.Find<CheckingInsence>().isUsingIncense;
+    LeaveCatchScene(player);
+    return lit;
+  };
+
+  // Turned down before the server spent anything: the player is told, and nothing burns.
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    const char* message;
+  } failures[] = {
+      {"refused", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"ERROR","desc":"No"})", 1); },
+       kServerError},
+      {"server error", [&] { player.Network().Fail("/Pets/UseIncense", 500, 1); }, kServerError},
+      {"no network", [&] { player.Network().Fail("/Pets/UseIncense", 0, 1); }, kNetworkError},
+      {"damaged", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"OK","da)", 1); },
+       kServerError},
+  };
+  for (const auto& [what, script, message] : failures) {
+    SCOPED_TRACE(what);
+    script();
+    useIncense("Incense", message);
+    EXPECT_EQ(OwnedOnServer(player, "Incense"), 1);
+  }
+  EXPECT_FALSE(burning());
+
+  // Spent, with the reply lost: the player is told, and the incense burns from when it was used.
+  player.Network().Lose("/Pets/UseIncense", 1);
+  useIncense("Incense", kNetworkError);
+  EXPECT_EQ(OwnedOnServer(player, "Incense"), 0);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "Incense");
+  EnterCatchScene(player);
+  EXPECT_TRUE(player.Find<CheckingInsence>().isUsingIncense);
+  EXPECT_TRUE(player.Sees("0:29:"));
+  LeaveCatchScene(player);
+
+  // Spent, and the game killed before it heard: the next start lights it.
+  OpenBag(player);
+  OpenItem(player, "Super Incense");
+  player.Network().Lose("/Pets/UseIncense", 1);
+  player.Network().Fail(ItemRepository::urlItem, 0, 1);
+  player.Tap("UseItem");
+  player.WaitForText(kNetworkError, 5);
+  player.Restart();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_EQ(OwnedOnServer(player, "Super Incense"), 0);
+  EXPECT_TRUE(burning());
+  EXPECT_EQ(Prefs().GetTypeIncense(), "SuperIncense");
+  EXPECT_EQ(Prefs().GetIncenseDuration(), 3600);
 }
 
 TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {

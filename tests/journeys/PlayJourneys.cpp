@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "core/player/GlobalControl.h"
 #include "core/player/PetIsPlaying.h"
@@ -6,6 +8,7 @@
 #include "play/PlayJourney.h"
 #include "play/camera/SwitchCamera.h"
 #include "play/items/ItemUsing.h"
+#include "play/items/ToySwipe.h"
 #include "play/panels/HealthAndExpProccess.h"
 #include "play/toys/GoalVFX.h"
 #include "play/toys/MonsterToyController.h"
@@ -14,6 +17,14 @@ namespace wyldra::test {
 namespace {
 
 using Play = PlayJourney;
+
+bool IsToy(std::string_view item) { return item == "Teddy Bear"; }
+
+/// Puts the item in hand, once the gains of the last one have floated away.
+void Pick(TestPlayer& player, std::string_view item) {
+  player.WaitUntil([&] { return !player.Sees("+"); }, 5, "the last gains to go");
+  IsToy(item) ? PickToy(player, item) : PickFood(player, item);
+}
 
 TEST_F(Play, TheTutorialLeadsToAMealThatMatchesTheServers) {
   Enter();
@@ -48,6 +59,135 @@ TEST_F(Play, TheTutorialLeadsToAMealThatMatchesTheServers) {
   EnterPlayScene(player);
   player.Wait(1);
   EXPECT_FALSE(player.Sees("Open the food list!"));
+}
+
+TEST_F(Play, AThrownItemKeepsThePickersOffAndCountsOnlyOnceThePetHasIt) {
+  struct Road {
+    const char* name;
+    std::string_view item;
+    Vec2 pixels;
+    float seconds;
+    /// The first gain to float up, or none when the pet never has the item.
+    const char* gain;
+  };
+  const Road roads[] = {{"eaten", "Apple", {0, 450}, 0.25f, "+20"},
+                        {"thrown far", "Apple", {0, 1650}, 0.02f, "+20"},
+                        {"missed", "Apple", {0, 450}, 0.25f, nullptr},
+                        {"played with", "Teddy Bear", {0, 450}, 0.25f, "+40"}};
+  Enter();
+  const auto& labels = player.Find<HealthAndExpProccess>();
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const char* tag = IsToy(road.item) ? PlayTag::kToy : PlayTag::kFood;
+    Pick(player, road.item);
+    const std::string shownBefore = labels.exp->text;
+    const Ref<GameObject> item = Throw(tag, road.pixels, road.seconds);
+    // Past the edge of the world, where nothing can catch it.
+    if (!road.gain) item->SetPosition(item->Position() + Vec3(200, 0, 0));
+
+    bool couldPick = false, counted = false;
+    player.WaitUntil(
+        [&] {
+          const bool hasLanded = IsToy(road.item) ? item->Get<ToySwipe>()->canPlay : Pet().food == item;
+          if (!item || hasLanded) return true;
+          couldPick = couldPick || CanPick();
+          counted = counted || labels.exp->text != shownBefore;
+          return false;
+        },
+        10, "the end of the flight");
+    EXPECT_FALSE(couldPick) << "picking would clear the item in the air";
+    EXPECT_FALSE(counted) << "the labels counted the item in the air";
+    bool sawGains = false;
+    player.WaitUntil(
+        [&] {
+          sawGains = sawGains || player.Sees(road.gain ? road.gain : "+");
+          return !item && CanPick();
+        },
+        30, "the item's end");
+    if (road.gain && !sawGains) player.WaitForText(road.gain, 3);
+    if (!road.gain) {
+      EXPECT_FALSE(sawGains);
+    }
+
+    const nlohmann::json pet = PetOnServer();
+    EXPECT_EQ(labels.exp->text, pet["experience"].dump());
+    EXPECT_EQ(std::stod(labels.health->text), pet["health"].get<double>());
+    EXPECT_TRUE(IsInHand(FindByTag(tag))) << "the next one comes into hand";
+    WaitForPetToComeBack(player);
+  }
+}
+
+TEST_F(Play, ARefusedOrFailedMealOrGameIsToldAndTheFiguresAreTheServers) {
+  ScriptedNetwork& network = player.Network();
+  struct Mishap {
+    const char* name;
+    std::function<void(const char* path)> arrange;
+    const char* message;
+    bool reachesServer;
+  };
+  const Mishap mishaps[] = {
+      {"refused", [&](const char* path) { network.Answer(path, R"({"code":"ERROR","desc":"Not now"})"); },
+       "Server error", false},
+      {"failed", [&](const char* path) { network.Fail(path, 500); }, "Network error", false},
+      {"damaged", [&](const char* path) { network.Answer(path, R"({"code":"OK","data":{"currentLev)"); },
+       "Network error", false},
+      {"stalled", [&](const char* path) { network.Hold(path); }, "Network error", false},
+      {"lost after acting",
+       [&](const char* path) {
+         network.Script(path, [&](const HttpRequest& request) {
+           network.Fetch(request);
+           return HttpResponse{0, "", "connection reset"};
+         });
+       },
+       "Network error", true},
+  };
+  Enter();
+  const auto& labels = player.Find<HealthAndExpProccess>();
+  for (const auto& [item, path, gain] :
+       {std::tuple{"Apple", "/Pets/Feeding", 20}, {"Teddy Bear", "/Pets/PlayPests", 40}}) {
+    for (const Mishap& mishap : mishaps) {
+      SCOPED_TRACE(testing::Message() << item << ", " << mishap.name);
+      const int experience = PetOnServer()["experience"];
+      const int count = CountOnServer(item);
+      Pick(player, item);
+      mishap.arrange(path);
+      const Ref<GameObject> thrown = FindByTag(IsToy(item) ? PlayTag::kToy : PlayTag::kFood);
+      ThrowItem(player);
+      bool sawGains = false;
+      const auto seeGains = [&] { sawGains = sawGains || player.Sees("+"); };
+      player.WaitUntil([&] { return seeGains(), player.Sees(mishap.message); }, 40, mishap.message);
+      network.Restore();
+      player.TapWhenReady("ClosePopUp");
+      player.WaitUntil([&] { return seeGains(), !thrown && CanPick(); }, 20, "the pet's return");
+      player.Wait(1);
+
+      const nlohmann::json pet = PetOnServer();
+      EXPECT_EQ(pet["experience"], experience + (mishap.reachesServer ? gain : 0));
+      EXPECT_EQ(CountOnServer(item), count - (mishap.reachesServer ? 1 : 0));
+      EXPECT_EQ(labels.exp->text, pet["experience"].dump());
+      EXPECT_EQ(std::stod(labels.health->text), pet["health"].get<double>());
+      EXPECT_EQ(ItemUsing::instance->quanlity, std::to_string(CountOnServer(item)));
+      // A stalled reply gives up long after the pet has had the item.
+      if (std::string_view(mishap.name) != "stalled") {
+        EXPECT_FALSE(sawGains);
+      }
+    }
+  }
+}
+
+TEST_F(Play, AMealThrownOfflineLeavesThePetAsItWas) {
+  Enter();
+  const std::string experience = PetOnServer()["experience"].dump();
+  PickFood(player, "Apple");
+  player.SetOffline(true);
+  ThrowItem(player);
+  player.WaitUntil([&] { return player.CanTap("ClosePopUp"); }, 5, "the message");
+  player.SetOffline(false);
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(1);
+  EXPECT_EQ(player.Find<HealthAndExpProccess>().exp->text, experience);
+  player.TapWhenReady("OpenInforPopUp");
+  player.WaitForText("EXP: " + experience, 2);
 }
 
 TEST_F(Play, ThePetMaulsATeddyBear) {

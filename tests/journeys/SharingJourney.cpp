@@ -1,4 +1,5 @@
 #include "battle/panels/BattleSceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "rewards/ShareSocial.h"
 #include "support/BattleSteps.h"
 #include "support/CatchSteps.h"
@@ -22,6 +23,25 @@ class SharingJourney : public Journey {
     EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["gold"], gold + 200);
   }
 };
+
+TEST_F(SharingJourney, ItsNoticeAndTheNetworkNoticeSitBelowTheHubsTopBar) {
+  SignInAsGuest(player);
+  const Rect topBar = RectTransform::Of(*FindByName("TopBar")).ScreenRect();
+  const auto expectBelowTopBar = [&](const char* text) {
+    player.WaitUntil([&] { return player.Sees(text); });
+    const Ref<GameObject> notice = FindByName("PhoneNotice");
+    ASSERT_TRUE(notice);
+    const Rect box = RectTransform::Of(*notice->FindChild("Box")).ScreenRect();
+    EXPECT_LT(box.max.y, topBar.min.y) << text;
+  };
+  player.Tap("DoShared");
+  player.WaitForText("Enter this code");
+  player.Tap("Twitter");
+  expectBelowTopBar("Shared with Twitter");
+  player.Key("N");
+  expectBelowTopBar("Network off. Press N to reconnect");
+  player.Key("N");
+}
 
 TEST_F(SharingJourney, FromTheCatchScene) {
   SignInAsGuest(player);

@@ -272,6 +272,51 @@ TEST_F(ShopJourney, ThePlaySceneSendsThePlayerShoppingAndGetsThemBack) {
   EXPECT_THAT(Offers(), IsEmpty());
 }
 
+TEST_F(ShopJourney, AWayBackFromTheShopEndsWhenThePlayerLeavesTheHub) {
+  SignInAsGuest(player);
+  EnterPlayScene(player);
+  player.Tap("OpenShopItemInMain");
+  WaitForItemShop();
+  player.Pause();
+  player.Resume();
+  player.WaitForScene(kLoadingScene);
+  ReachHub(player);
+  Open("OpenItemShopCanvas");
+  Open("CloseItemShopCanvas");
+  EXPECT_EQ(player.Scene(), kMainScene);
+  EXPECT_TRUE(player.CanTap("OpenItemShopCanvas"));
+}
+
+TEST_F(ShopJourney, APauseOnTheWayToTheShopEndsTheTrip) {
+  SignInAsGuest(player);
+  EnterPlayScene(player);
+  player.Tap("OpenShopItemInMain");
+  player.WaitForScene(kLoadingScene);
+  player.Pause();
+  player.Resume();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("CloseItemShopCanvas"));
+  Open("OpenItemShopCanvas");
+  Open("CloseItemShopCanvas");
+  EXPECT_EQ(player.Scene(), kMainScene);
+}
+
+TEST_F(ShopJourney, ATripWhoseShopNeverOpenedEndsWithTheVisit) {
+  StartWith({{"items", {{"Flash Traps", nullptr}}}});
+  EnterTrapScene(player);
+  player.Network().Fail("/Shop/GetItemList", 500, 1);
+  player.Touch(TrapInHand("Flash Traps"));
+  WaitForHub(player);
+  player.WaitForText("Network error");
+  player.TapWhenReady("ClosePopUp");
+  EnterCatchScene(player);
+  LeaveCatchScene(player);
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("CloseItemShopCanvas"))
+      << "the shop opens by itself only for the trip that asked";
+}
+
 TEST_F(ShopJourney, ASoldOutTrapSendsThePlayerShoppingAndCanThenBeThrown) {
   StartWith({{"items", {{"Flash Traps", nullptr}}}});
   EnterTrapScene(player);

@@ -1,4 +1,5 @@
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -111,6 +112,34 @@ TEST_F(GainsOnShow, SixGainsAtOnceStayApartNearAndFar) {
     pet.Object().Get<FloatingText>()->InstantiateFloating(0);
     EXPECT_EQ(WatchGains(2.2f), 6);
     player.Wait(4);
+  }
+}
+
+TEST_F(FloatingTexts, ALevelUpRisesNoHigherThanTheCountersAndStaysWholeOnScreen) {
+  Enter();
+  const GameObject& counter = *player.Find<HealthAndExpProccess>().exp->Object().Parent();
+  const Rect counterRect = RectTransform::Of(const_cast<GameObject&>(counter)).ScreenRect();
+  for (const float aside : {0.f, 2.5f}) {
+    SCOPED_TRACE(testing::Message() << aside << " aside");
+    PetEatController& pet = Pet();
+    pet.SetEnabled(false);
+    const GameObject& camera = Camera::Main()->Object();
+    pet.Object().SetPosition(WithY(camera.Position() + 3.f * Normalized(WithY(camera.Forward(), 0)), 0) +
+                             aside * kRight);
+    pet.Object().Get<FloatingText>()->LevelUpFloating();
+    bool seen = false;
+    for (float time = 0; time < 2.2f && !testing::Test::HasFailure(); time += Time::DeltaTime()) {
+      player.Frame();
+      const Ref<GameObject> cheer = FindByName("Cheer");
+      if (!cheer) continue;
+      seen = true;
+      const Rect rect = SeenRect(*cheer->FindChild("Canvas"));
+      EXPECT_LT(rect.max.y, counterRect.min.y) << Describe(rect) << " at " << time << " s";
+      EXPECT_GE(rect.min.x, 0) << Describe(rect);
+      EXPECT_LE(rect.max.x, Screen::kSize.x) << Describe(rect);
+    }
+    EXPECT_TRUE(seen);
+    player.Wait(1);
   }
 }
 

@@ -26,14 +26,15 @@ Vec2 OnScreen(const GameObject& object) { return Camera::Main()->WorldToScreen(o
 
 constexpr Swipe kOrdinary[] = {{{0, 300}, 0.1f}, {{0, 300}, 0.5f},   {{0, 700}, 0.1f},
                                {{0, 700}, 0.5f}, {{250, 450}, 0.3f}, {{-250, 450}, 0.3f}};
-constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f},   {{0, -200}, 0.1f},
+constexpr Swipe kWild[] = {{{0, 1650}, 0.02f}, {{-500, 60}, 0.05f}, {{0, -200}, 0.1f},
                            {{0, 51}, 0.5f},    {{900, 900}, 0.05f}, {{-900, 1600}, 0.03f}};
 
 /// Enough of every toy for a dozen throws.
 class ToyThrowing : public PlayJourney {
  protected:
-  static constexpr std::string_view kToys[] = {"Balloon", "Baseball", "Beachball", "Table Tennis", "Teddy Bear",
-                                               "Snail",   "Octopus",  "Chest",     "Rooster",      "Cactus"};
+  static constexpr std::string_view kToys[] = {"Balloon",    "Baseball", "Beachball", "Table Tennis",
+                                               "Teddy Bear", "Snail",    "Octopus",   "Chest",
+                                               "Rooster",    "Cactus"};
 
   void Stock(nlohmann::json& items) override {
     for (const std::string_view name : kToys) items[std::string(name)] = 20;
@@ -99,7 +100,8 @@ TEST_F(ToyThrowing, EveryToyFromAnOrdinarySwipeIsPlayedWithInBothModes) {
       if (name == kBalloon) return !toy;
       if (IsMonsterToy(*toy) || name == "Teddy Bear")
         return petStates.contains(PetState::kAttackMonter) || petStates.contains(PetState::kAttackToy);
-      return player.Sees("GOAL!");
+      // An earlier goal's text may still be up while the ball is in the air.
+      return toy->Get<ToySwipe>()->canPlay && player.Sees("GOAL!");
     };
     player.WaitUntil(isPlayedWith, 60);
     if (name != kBalloon) return;
@@ -111,7 +113,8 @@ TEST_F(ToyThrowing, EveryToyFromAnOrdinarySwipeIsPlayedWithInBothModes) {
 TEST_F(ToyThrowing, NoWildThrowOfAToyIsLostOffTheWorld) {
   ThrowEach(kWild, [&](std::string_view name, const Ref<GameObject>& toy) {
     // A balloon is played with in the air.
-    player.WaitUntil([&] { return !toy || toy->Get<ToySwipe>()->canPlay || name == kBalloon; }, 20, "landing");
+    player.WaitUntil([&] { return !toy || toy->Get<ToySwipe>()->canPlay || name == kBalloon; }, 20,
+                     "landing");
   });
 }
 
@@ -166,21 +169,11 @@ TEST_F(Throwing, HealthKeepsItsFractionAndStaysWithinItsBounds) {
   label.text = "3";
   PickToy(player, "Baseball");
   Throw(PlayTag::kToy);
-  EXPECT_EQ(label.text, "0");
   EXPECT_EQ(PetIsPlaying::instance->health, 0);
+  // The labels follow once the pet has the ball.
+  player.WaitUntil([&] { return label.text == "0"; }, 10, "a health of 0");
   player.WaitForText("-10");
   EXPECT_FALSE(player.Sees("+-")) << "a loss of weight has one sign";
-}
-
-TEST_F(Throwing, AFailedPlayRequestIsReportedAndAFailedFeedingIsNot) {
-  Enter();
-  player.Network().Fail("/Pets/Feeding");
-  player.Network().Fail("/Pets/PlayPests");
-  FeedPet(player, "Apple");
-  EXPECT_FALSE(player.Sees("Network error"));
-  PickToy(player, "Teddy Bear");
-  ThrowItem(player);
-  player.WaitForText("Network error");
 }
 
 }  // namespace

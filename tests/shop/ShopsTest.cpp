@@ -1,5 +1,6 @@
 #include "core/SceneNames.h"
 #include "core/player/GlobalControl.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/GridLayout.h"
 #include "shop/coins/GoldButtonController.h"
 #include "shop/coins/IAPManager.h"
@@ -92,14 +93,15 @@ TEST_F(ShopsTest, TheLastOfferNumberOneIsTheRingPackAndAnEmptyTabSaysSo) {
   EXPECT_TRUE(player.Sees("Nothing is on sale"));
 }
 
-TEST_F(ShopsTest, ClosingTheShopClearsOnlyTheFirstWayBack) {
+TEST_F(ShopsTest, ClosingTheShopTakesTheFirstWayBackAndEndsTheOthers) {
   OpenShopWith("[]");
   GlobalControl& global = *GlobalControl::Instance;
   global.isBuyTraps = global.isBuyRing = true;
   player.Tap("CloseItemShopCanvas");
+  player.Frame();
   EXPECT_EQ(player.Scene(), kTrapScene);
   EXPECT_FALSE(global.isBuyTraps);
-  EXPECT_TRUE(global.isBuyRing);
+  EXPECT_FALSE(global.isBuyRing);
 }
 
 TEST_F(ShopsTest, EveryCoinTabKeepsItsEntriesWithinReach) {
@@ -137,10 +139,12 @@ class ShopListFailure : public Journey, public testing::WithParamInterface<const
 
 TEST_P(ShopListFailure, ShowsTheNetworkErrorAndOpensNoShop) {
   SignInAsGuest(player);
-  GlobalControl::Instance->isAmountCoin = GlobalControl::Instance->isBuyRing = true;
   player.Network().Fail(GetParam(), 500);
-  player.Pause();
-  player.Resume();
+  // As a trip from the catch scene does, after the hub has been left.
+  Scenes::Load(kLoadingScene);
+  player.WaitForScene(kLoadingScene);
+  player.Frame();
+  GlobalControl::Instance->isAmountCoin = GlobalControl::Instance->isBuyRing = true;
   player.WaitForText("Network error");
   const bool itemsFailed = std::string_view(GetParam()).ends_with("ItemList");
   player.Wait(1);

@@ -1,4 +1,6 @@
 #include "core/Texts.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
 #include "support/TrapJourney.h"
 
 namespace wyldra::test {
@@ -92,17 +94,86 @@ TEST_F(TrapRequestsTest, AClaimOutlivesItsTrap) {
   EXPECT_EQ(Standing(), 1);
 }
 
-TEST_F(TrapRequestsTest, AFailedClaimFreesTheScreenAndIsNotSentTwice) {
+/// How a request can end without a reply: the server may or may not have acted on it.
+struct NoReply {
+  const char* name;
+  std::function<void(ScriptedNetwork&, const std::string&)> arrange;
+  bool serverActs;
+};
+
+const NoReply kNoReplies[] = {
+    {"an HTTP error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 500, 1); }, false},
+    {"a transport error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 0, 1); }, false},
+    {"a stall", [](ScriptedNetwork& net, const std::string& url) { net.Hold(url); }, false},
+    {"a lost reply", [](ScriptedNetwork& net, const std::string& url) { net.Lose(url, 1); }, true},
+};
+
+TEST_F(TrapRequestsTest, APlacementWithoutAReplyLeavesTheFieldAndCountsAsTheServerHoldsThem) {
+  // So that no tutorial stands under the message.
+  GamePlayerPrefs::getInstant().SaveToturialPetTrap(1);
+  Enter();
+  const auto serverCount = [&] {
+    const nlohmann::json items = player.AskServer("/Inventory/GetItemList")["data"];
+    for (const nlohmann::json& item : items)
+      if (item["name"] == "Traps") return item["quality"].get<int>();
+    return 0;
+  };
+  for (const NoReply& outcome : kNoReplies) {
+    SCOPED_TRACE(outcome.name);
+    const std::size_t before = ServerTraps().size();
+    outcome.arrange(player.Network(), "/Trapping");
+    ThrowTrap(player, "Traps");
+    player.WaitForText(kNetworkError, 40);
+    player.Network().Restore();
+    CloseMessage();
+    EXPECT_EQ(ServerTraps().size(), before + (outcome.serverActs ? 1 : 0));
+    EXPECT_EQ(Standing(), static_cast<int>(ServerTraps().size()));
+    EXPECT_EQ(player.Where("ActiveTrap").size(), ServerTraps().size());
+    EXPECT_EQ(InHand("Traps"), serverCount());
+  }
+
+  // The trap that the server set is the one that stands, and it opens.
+  player.Skip(4 * 3600);
+  player.WaitForText("Ready!");
+  TapPlacedTrap(player);
+  CollectTrap(player);
+  EXPECT_THAT(ServerTraps(), IsEmpty());
+  EXPECT_EQ(Standing(), 0);
+}
+
+TEST_F(TrapRequestsTest, AClaimWithoutAReplyLeavesTheTrapAsTheServerHoldsIt) {
   SetAReadyTrap();
-  player.Network().Fail("/TrapClaimed");
-  TapPlacedTrap(player);
-  EXPECT_TRUE(player.Sees(kNetworkError));
-  player.Tap("ClosePopUp");
-  player.Wait(0.5f);
-  TapPlacedTrap(player);
-  EXPECT_THAT(player.Network().Sent("/TrapClaimed"), SizeIs(1));
+  for (const NoReply& outcome : kNoReplies) {
+    SCOPED_TRACE(outcome.name);
+    outcome.arrange(player.Network(), "/TrapClaimed");
+    TapPlacedTrap(player);
+    player.WaitForText(kNetworkError, 40);
+    player.Network().Restore();
+    CloseMessage();
+    if (outcome.serverActs) break;
+    EXPECT_EQ(Standing(), 1);
+    EXPECT_THAT(player.Where("ActiveTrap"), SizeIs(1));
+    EXPECT_THAT(ServerTraps(), SizeIs(1));
+  }
+  EXPECT_EQ(Standing(), 0);
+  EXPECT_THAT(player.Where("ActiveTrap"), IsEmpty());
+  EXPECT_THAT(ServerTraps(), IsEmpty());
+  EXPECT_EQ(UserInforRepository::Instance->userInfor->numCrystals, ServerPlayer()["numCrystals"]);
+  EXPECT_THAT(player.Network().Sent("/TrapClaimed"), SizeIs(std::size(kNoReplies)));
+}
+
+TEST_F(TrapRequestsTest, ADiamondOpeningWhoseReplyIsLostShowsTheWalletAsTheServerHoldsIt) {
+  Enter();
   ThrowTrap(player, "Traps");
-  EXPECT_EQ(Standing(), 1);
+  kNoReplies[3].arrange(player.Network(), "/TrapClaimed");
+  TapPlacedTrap(player);
+  player.Tap("ClaimTrapByDiamond");
+  player.WaitForText(kNetworkError);
+  CloseMessage();
+  EXPECT_LT(ServerPlayer()["diamond"].get<float>(), 50);
+  EXPECT_EQ(UserInforRepository::Instance->userInfor->diamond, ServerPlayer()["diamond"].get<float>());
+  EXPECT_EQ(Standing(), 0);
+  EXPECT_THAT(player.Where("ActiveTrap"), IsEmpty());
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ constexpr float kFirstLayerLift = 0.006f;
 constexpr float kLayerLift = 0.003f;
 constexpr float kOutsideDistance = 1.2f;
 constexpr float kFaceGlow = 0.8f;
+// Skin that faces further down than this is the underside of a head, and gets no glow; skin that faces down
+// less than the second is the face.
+constexpr float kUndersideNormalY = -0.7f;
+constexpr float kFaceNormalY = -0.4f;
 
 bool IsFolded(Joint joint) { return joint >= kShutEyes && joint <= kOpenMouth; }
 
@@ -41,6 +45,7 @@ void Sculpture::AddSkin(float cellSize) {
   for (Vertex& vertex : skin.vertices) {
     Colour(vertex);
     Weigh(vertex);
+    KeepGlowToTheHead(vertex);
   }
   for (const uint32_t index : skin.indices) mesh_.indices.push_back(index + mesh_.vertices.size());
   mesh_.vertices.insert(mesh_.vertices.end(), skin.vertices.begin(), skin.vertices.end());
@@ -55,10 +60,18 @@ void Sculpture::Colour(Vertex& vertex) const {
   }
   vertex.uv = mix.Uv();
 
-  // Shade across a face looks like a beard.
+  // Shade across a face looks like a beard. The face is the front of the head only: beneath a snout that
+  // juts out, and on the chest below it, light where the shade belongs shows as a pale patch.
   const Vec3 fromSkull = vertex.position - figure.skull;
-  vertex.glow =
-      kFaceGlow * glm::smoothstep(-0.45f, -0.3f, fromSkull.y) * glm::smoothstep(0.0f, 0.25f, fromSkull.z);
+  vertex.glow = kFaceGlow * glm::smoothstep(-0.45f, -0.3f, fromSkull.y) *
+                glm::smoothstep(0.0f, 0.25f, fromSkull.z) *
+                glm::smoothstep(kUndersideNormalY, kFaceNormalY, vertex.normal.y);
+}
+
+void Sculpture::KeepGlowToTheHead(Vertex& vertex) {
+  float head = 0;
+  for (size_t i = 0; i < vertex.bones.size(); ++i) head += vertex.bones[i] == kHead ? vertex.weights[i] : 0;
+  vertex.glow *= head;
 }
 
 void Sculpture::Weigh(Vertex& vertex) const {

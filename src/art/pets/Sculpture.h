@@ -38,6 +38,8 @@ class Sculpture {
  private:
   void Colour(Vertex& vertex) const;
   void Weigh(Vertex& vertex) const;
+  /// Leaves the face's glow to the skin that moves with the head.
+  static void KeepGlowToTheHead(Vertex& vertex);
 
   DistanceField field_;
   std::vector<Joint> lumpJoints_;

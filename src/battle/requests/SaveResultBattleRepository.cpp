@@ -5,29 +5,25 @@
 #include "battle/panels/BattleSceneManager.h"
 #include "battle/requests/BattleSummaryRepository.h"
 #include "battle/requests/CreateBattleRepository.h"
+#include "battle/requests/UnsavedBattleResults.h"
 #include "collection/TutorialPetLevelUp.h"
 #include "core/Features.h"
 #include "core/SceneNames.h"
-#include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
 #include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
 
 namespace wyldra {
 namespace {
 
-constexpr char urlSaveResultBattle[] = "/Battle/SaveResultBattle";
 constexpr int kWinsPerAdvert = 2;
 constexpr int kLossesPerAdvert = 3;
 
 void CountResult(bool won) {
-  GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  CountStreaks(won);
   if (won) {
-    prefs.SavContinuousWinBattle(1);
-    prefs.ResetContinuousLostBattle();
     AutomaticAd::Count(GlobalControl::Instance->battleAmountWin, kWinsPerAdvert);
   } else {
-    prefs.SavContinuousLostBattle(1);
-    prefs.ResetContinuousWinBattle();
     AutomaticAd::Count(GlobalControl::Instance->battleAmountLost, kLossesPerAdvert);
   }
 }
@@ -45,26 +41,34 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
                                                         bool isOutGame, int modeBattle,
                                                         float sumHealthPetUser,
                                                         float sumHealthPetCompetitor) {
-  const int playerId = UserInforRepository::Instance->userInfor->id;
-  const auto reply =
-      co_await Post<SaveBattleResultResponse>(Query(urlSaveResultBattle)
-                                                  .Add("battleId", battleId)
-                                                  .Add("battleStatus", battleStatus)
-                                                  .Add("isOutGame", isOutGame)
-                                                  .Sign("checksum", battleId, battleStatus, playerId)
-                                                  .Add("modeBattle", modeBattle)
-                                                  .Add("sumHealthPetUser", sumHealthPetUser)
-                                                  .Add("sumHealthPetCompetitor", sumHealthPetCompetitor));
-  const bool won = battleStatus == kWon;
-  if (!reply.Failed()) CountResult(won);
+  const BattleResult result{.playerId = UserInforRepository::Instance->userInfor->id,
+                            .battleId = battleId,
+                            .battleStatus = battleStatus,
+                            .isOutGame = isOutGame ? 1 : 0,
+                            .modeBattle = modeBattle,
+                            .sumHealthPetUser = sumHealthPetUser,
+                            .sumHealthPetCompetitor = sumHealthPetCompetitor};
+  // Kept until the server answers, since the player may leave before it does.
+  UnsavedBattleResults::Keep(result);
+  const auto reply = co_await Post<SaveBattleResultResponse>(result.Report());
 
   // The player may have tired of waiting and begun another match, which this reply must leave alone.
   const bool isLate = battleId != FindOn<CreateBattleRepository>(kGameManager)->reponse.data.battleInfor.id;
   BattleSceneManager& sceneManager = *FindOn<BattleSceneManager>(kGameManager);
+  // Unanswered, it is sent again from the hub.
   if (!reply.Check("Save Battle Result Error", claimStatusPopup)) {
     if (!isLate) sceneManager.ShowButtonLeave();
     co_return;
   }
+  UnsavedBattleResults::Forget(battleId);
+  if (reply->IsError()) {
+    // Nothing was paid, so there is neither a victory nor a reward to show.
+    if (isLate) co_return;
+    claimStatusPopup->OpenPopUp(reply->desc.empty() ? kServerError : reply->desc);
+    sceneManager.ShowButtonLeave();
+    co_return;
+  }
+  CountResult(result.IsWon());
   response = *reply;
   BattleSummaryRepository::Instance->BattleSumary();
   // The result pays gold and diamonds, and the next scene opens with the stored record, so that must hold
@@ -77,7 +81,7 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
     sceneManager.CloseItemRewardPanel();
     co_return;
   }
-  won ? sceneManager.OpenPopupVictory() : sceneManager.OpenPopupDefeated();
+  result.IsWon() ? sceneManager.OpenPopupVictory() : sceneManager.OpenPopupDefeated();
   if (!TutorialPetLevelUp::IsDone()) tutorialPetLevelUp->OpenNotiPetLevelUp();
 }
 

@@ -1,7 +1,10 @@
 #include "catching/requests/PetCatchRepository.h"
 
+#include <algorithm>
+
 #include "catching/CatchTutorial.h"
 #include "catching/requests/PetGenerateRepository.h"
+#include "core/player/PetStorageRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
 #include "platform/device/Device.h"
 
@@ -16,16 +19,37 @@ Routine PetCatchRepository::PostCatchingPet() {
           .Add("petWaitingId", petWaitingId)
           .Sign("checksum", petWaitingId, Device::UniqueIdentifier(), playerId));
 
-  verdict = Verdict::Lost;
-  if (reply.ReportFailure("Catch pet error", claimStatusPopup)) co_return;
-  if (reply) response = *reply;
-  if (!reply || response.IsError()) {
-    claimStatusPopup->OpenPopUp(kServerError);
-    co_return;
+  if (reply.Failed() || !reply) {
+    // The server may have caught the pet all the same: its list of the player's pets tells.
+    reply.ReportFailure("Catch pet error");
+    const bool caught = co_await FindCaughtPet(petWaitingId);
+    if (!caught) {
+      verdict = Verdict::Lost;
+      claimStatusPopup->OpenPopUp(reply.Failed() ? kNetworkError : kServerError);
+      co_return;
+    }
+  } else {
+    response = *reply;
+    if (response.IsError()) {
+      verdict = Verdict::Lost;
+      claimStatusPopup->OpenPopUp(kServerError);
+      co_return;
+    }
   }
   verdict = Verdict::Caught;
   GamePlayerPrefs::getInstant().SavePetCaugth();
   CatchTutorial::Finish();
+}
+
+Task<bool> PetCatchRepository::FindCaughtPet(int petWaitingId) {
+  const auto pets = co_await Get<PetStorageListResponse>(Query(PetStorageRepository::urlPetStorage));
+  if (pets.ReportFailure("Pet Storage Error") || !pets || !pets->IsOk()) co_return false;
+  const auto pet = std::ranges::find(pets->data, petWaitingId, &PetUsers::id);
+  if (pet == pets->data.end()) co_return false;
+  // The reward went with the reply that was lost; the hub shows what it brought.
+  response = {};
+  response.data.petUsers = *pet;
+  co_return true;
 }
 
 }  // namespace wyldra

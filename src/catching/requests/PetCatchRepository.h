@@ -21,6 +21,10 @@ class PetCatchRepository : public RepositoryBase {
   Routine PostCatchingPet();
 
   void Awake() override { Instance = this; }
+
+ private:
+  /// Takes the pet into `response` when the server's list shows it caught.
+  Task<bool> FindCaughtPet(int petWaitingId);
 };
 
 }  // namespace wyldra

@@ -1,8 +1,14 @@
 #include "catching/requests/UseRingRepository.h"
 
+#include <algorithm>
+
 #include "catching/CatchTutorial.h"
 #include "catching/rings/RingCount.h"
+#include "catching/rings/UnreportedRings.h"
 #include "core/SceneNames.h"
+#include "core/player/ItemRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
+#include "core/replies/ShopReplies.h"
 #include "platform/Log.h"
 #include "platform/scene/Scenes.h"
 
@@ -10,17 +16,56 @@ namespace wyldra {
 
 void UseRingRepository::UseRing() { StartRoutine(GetUseRing()); }
 
+void UseRingRepository::Start() {
+  if (!ringCount && UnreportedRings::Load().thrown > 0) StartRoutine(ReportEarlierRings());
+}
+
 Task<bool> UseRingRepository::ReportRings() {
   if (isReporting) co_return false;
   isReporting = true;
-  const int thrown = ringCount->ringUsed;
-  const Query query = Query(urlUseRing).Add("quanlity", thrown).Add("itemUserId", ringCount->id);
-  Log::Info(query.Parameters());
-  const RawOutcome outcome = co_await Send(Verb::Post, query);
+  const bool reported = co_await Report();
   isReporting = false;
+  co_return reported;
+}
+
+Task<bool> UseRingRepository::Report() {
+  UnreportedRings rings = UnreportedRings::Load();
+  // Until the inventory has arrived the counter knows no stack, and the stored one stands.
+  if (ringCount && ringCount->id != 0) rings.itemUserId = ringCount->id;
+  if (rings.inDoubt) {
+    const std::optional<bool> taken = co_await ServerTookThem(rings.itemUserId, rings.left);
+    if (!taken) co_return false;
+    if (*taken) {
+      UnreportedRings::Load().Settle(rings.thrown);
+      if (ringCount) ringCount->ringUsed = std::max(ringCount->ringUsed - rings.thrown, 0);
+      co_return true;
+    }
+  }
+
+  const int thrown = rings.thrown;
+  const Query query = Query(urlUseRing).Add("quanlity", thrown).Add("itemUserId", rings.itemUserId);
+  Log::Info(query.Parameters());
+  if (thrown > 0) {
+    // Kept before the send: a game killed while it is under way cannot know whether the server took them.
+    rings.inDoubt = true;
+    rings.Save();
+  }
+  const RawOutcome outcome = co_await Send(Verb::Post, query);
   if (outcome.ReportFailure("error", claimStatusPopup)) co_return false;
-  ringCount->ringUsed -= thrown;
+  UnreportedRings::Load().Settle(thrown);
+  if (ringCount) ringCount->ringUsed -= thrown;
   co_return true;
+}
+
+Task<std::optional<bool>> UseRingRepository::ServerTookThem(int itemUserId, int left) {
+  const auto inventory = co_await Get<ItemReponses>(Query(ItemRepository::urlItem));
+  if (inventory.ReportFailure("error", claimStatusPopup)) co_return std::nullopt;
+  if (!inventory || !inventory->IsOk()) {
+    if (claimStatusPopup) claimStatusPopup->OpenPopUp(kServerError);
+    co_return std::nullopt;
+  }
+  const auto stack = std::ranges::find(inventory->data, itemUserId, &Items::id);
+  co_return stack != inventory->data.end() && stack->quality == left;
 }
 
 bool UseRingRepository::HasRingsToReport() const { return ringCount->ringUsed > 0; }
@@ -32,5 +77,7 @@ Routine UseRingRepository::GetUseRing() {
   Banner::Remove();
   Scenes::Load(kLoadingScene);
 }
+
+Routine UseRingRepository::ReportEarlierRings() { co_await ReportRings(); }
 
 }  // namespace wyldra

@@ -6,7 +6,8 @@ namespace wyldra {
 
 class RingCount;
 
-/// The way out of the catch scene: it reports the rings thrown, then leads back to the hub.
+/// The way out of the catch scene: it reports the rings thrown, then leads back to the hub. In the hub, with
+/// no ring counter, it reports at start the rings that an earlier run threw and never reported.
 class UseRingRepository : public RepositoryBase {
  public:
   static constexpr char urlUseRing[] = "/Pets/UseRing";
@@ -21,8 +22,14 @@ class UseRingRepository : public RepositoryBase {
   Task<bool> ReportRings();
   bool HasRingsToReport() const;
 
+  void Start() override;
+
  private:
   Routine GetUseRing();
+  Routine ReportEarlierRings();
+  Task<bool> Report();
+  /// After a report whose reply was lost: whether the server's count shows that it took the rings.
+  Task<std::optional<bool>> ServerTookThem(int itemUserId, int left);
 
   bool isReporting = false;
 };

@@ -1,6 +1,7 @@
 #include "catching/rings/RingCount.h"
 
 #include "catching/CatchTutorial.h"
+#include "catching/rings/UnreportedRings.h"
 #include "core/player/GlobalControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,8 @@ constexpr float kSecondsBetweenPrompts = 10;
 
 void RingCount::Start() {
   audioSources = {tutWalk, tutThrowStronger, tutRotatePhone};
+  // Rings that an earlier visit threw and the server has not yet taken are still thrown.
+  ringUsed = UnreportedRings::Load().thrown;
   if (!CatchTutorial::IsUnfinished()) return;
   Invoke(&RingCount::PlayTutWalkDelay, kFirstPromptSeconds);
   InvokeRepeating(&RingCount::PlaySoundTut, kPromptCheckSeconds, kPromptCheckSeconds);
@@ -25,15 +28,40 @@ void RingCount::Update() { timePlay += Time::DeltaTime(); }
 
 void RingCount::SetRings(int itemUserId, int count) {
   id = itemUserId;
-  SetCount(count);
-  onRestocked.Raise();
+  // The server's count tells whether a report whose reply was lost was taken.
+  if (UnreportedRings rings = UnreportedRings::Load(); rings.inDoubt) {
+    if (count == rings.left) {
+      rings.Settle(rings.thrown);
+      ringUsed = 0;
+    } else if (count == rings.left + rings.thrown) {
+      rings.inDoubt = false;
+      rings.Save();
+    }
+  }
+  // It still holds the rings that it has not heard of.
+  Restock(count - ringUsed);
 }
 
-void RingCount::AddBuyRing(int amountItem) { SetRings(id, ringCountNumber + amountItem); }
+void RingCount::AddBuyRing(int amountItem) { Restock(ringCountNumber + amountItem); }
 
 void RingCount::SpendRing() {
   ++ringUsed;
   SetCount(ringCountNumber - 1);
+  Remember();
+}
+
+void RingCount::Restock(int count) {
+  SetCount(count);
+  Remember();
+  onRestocked.Raise();
+}
+
+void RingCount::Remember() const {
+  UnreportedRings rings = UnreportedRings::Load();
+  rings.itemUserId = id;
+  rings.thrown = ringUsed;
+  rings.left = ringCountNumber;
+  rings.Save();
 }
 
 void RingCount::BuyRing() { GlobalControl::Instance->isBuyRing = true; }

@@ -17,7 +17,7 @@ class RingCount : public Component, public RingCounter {
   static Ref<RingCount> GetInstant() { return instants; }
 
   Ref<Text> ringCount;
-  /// The rings left, and those thrown in this visit.
+  /// The rings left, and those thrown that the server has not yet taken.
   int ringCountNumber = 0;
   int ringUsed = 0;
   /// The player's copy of the ring item.
@@ -42,6 +42,9 @@ class RingCount : public Component, public RingCounter {
 
  private:
   void SetCount(int count);
+  void Restock(int count);
+  /// Keeps the rings thrown and not yet reported with the stored preferences.
+  void Remember() const;
   void PlayTutWalkDelay();
   void PlaySoundTut();
 

@@ -29,6 +29,7 @@ constexpr Key<int> kSteps{"stepSaved"};
 constexpr Key<int> kPetsCaught{"petCaughtSaved"};
 constexpr Key<int> kWinStreak{"countContinuousWinBattle"};
 constexpr Key<int> kLossStreak{"countContinuousLostBattle"};
+constexpr Key<std::string> kUnsavedBattleResults{"unsavedBattleResults"};
 constexpr float kDefaultVolume = 0.5f;
 constexpr Key<float> kMusicVolume{"volumMusic"};
 constexpr Key<float> kSoundVolume{"volumSound"};
@@ -141,6 +142,10 @@ void GamePlayerPrefs::SavContinuousLostBattle(int lostCount) {
 }
 int GamePlayerPrefs::GetContinuousLostBattle() const { return Read(kLossStreak); }
 void GamePlayerPrefs::ResetContinuousLostBattle() { Save(kLossStreak, 0); }
+void GamePlayerPrefs::SaveUnsavedBattleResults(const std::string& results) {
+  Save(kUnsavedBattleResults, results);
+}
+std::string GamePlayerPrefs::GetUnsavedBattleResults() const { return Read(kUnsavedBattleResults); }
 
 void GamePlayerPrefs::SaveVolumMusic(float volume) { Save(kMusicVolume, volume); }
 float GamePlayerPrefs::GetVolumMusic() const { return Read(kMusicVolume); }

@@ -59,6 +59,9 @@ class GamePlayerPrefs {
   void SavContinuousLostBattle(int lostCount);
   int GetContinuousLostBattle() const;
   void ResetContinuousLostBattle();
+  /// The battle results that the server has not yet acknowledged, one record a line.
+  void SaveUnsavedBattleResults(const std::string& results);
+  std::string GetUnsavedBattleResults() const;
 
   void SaveVolumMusic(float volume);
   float GetVolumMusic() const;

@@ -1,6 +1,8 @@
 #include "core/player/GlobalControl.h"
 
+#include "core/SceneNames.h"
 #include "core/player/UserInforRepository.h"
+#include "platform/scene/Scenes.h"
 
 namespace wyldra {
 
@@ -14,6 +16,19 @@ void GlobalControl::Start() {
   getShopItem = false;
   isPlaying = false;
 }
+
+void GlobalControl::Update() {
+  const std::string& now = Scenes::ActiveName();
+  if (scene == now) return;
+  if (scene == kMainScene) EndTrip();
+  scene = now;
+}
+
+void GlobalControl::OnApplicationPause(bool paused) {
+  if (paused) EndTrip();
+}
+
+void GlobalControl::EndTrip() { getShopItem = isPlaying = isBuyTraps = isBuyRing = isAmountCoin = false; }
 
 void GlobalControl::GetDataPet(const PetUsers& petUsers) {
   id = petUsers.id;

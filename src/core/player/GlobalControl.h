@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/player/PetFacts.h"
 #include "core/records/Items.h"
 #include "platform/scene/Component.h"
@@ -16,6 +18,9 @@ class GlobalControl : public Component, public PetFacts {
   int id = 0;
   /// The item shop's ring pack.
   Items items;
+
+  // The routing flags: the ways to a shop in the hub and back. Each holds for one trip, which ends when the
+  // player leaves the hub, by the way back or by any other road, a pause included.
 
   /// The play scene sent the player to the item shop.
   bool getShopItem = false;
@@ -41,6 +46,14 @@ class GlobalControl : public Component, public PetFacts {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void EndTrip();
+
+  /// The scene of the last frame.
+  std::string scene;
 };
 
 }  // namespace wyldra

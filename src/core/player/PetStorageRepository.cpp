@@ -5,10 +5,6 @@
 
 namespace wyldra {
 
-namespace {
-constexpr char urlPetStorage[] = "/Pets/GetListPetOfUser";
-}  // namespace
-
 void PetStorageRepository::Start() {
   petInfo = FindByType<PetInformationPanel>();
   GetPetStorage();

@@ -10,6 +10,7 @@ namespace wyldra {
 /// Holds the pets that the player owns, and loads them when it starts.
 class PetStorageRepository : public RepositoryBase {
  public:
+  static constexpr char urlPetStorage[] = "/Pets/GetListPetOfUser";
   static inline Ref<PetStorageRepository> Instance;
 
   Ref<ClaimStatusPopup> claimStatusPopup;

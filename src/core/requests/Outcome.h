@@ -23,6 +23,9 @@ class RawOutcome {
   /// Returns Failed().
   bool ReportFailure(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {},
                      const char* message = kNetworkError) const;
+  /// What to tell the player of a request that brought nothing to go on with: the network message when no
+  /// reply came, the server error when it was an error status or could not be read.
+  const char* FailureMessage() const { return response.IsTransportError() ? kNetworkError : kServerError; }
 
   HttpResponse response;
 

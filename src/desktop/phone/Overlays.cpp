@@ -15,6 +15,11 @@ constexpr Color kInk = Color::Hex(0x3b2a4d);
 constexpr Color kCream = Color::Hex(0xfff8ea);
 constexpr Color kViolet = Color::Hex(0x8a63e8);
 constexpr float kNoticeSeconds = 2.5f;
+// A notice hangs this far from the top of the screen, below the deepest of the game's top bars (a battle's,
+// with its rows of team icons, reaches 304 px down), so that it covers none of their counters, and is narrow
+// enough to pass between the columns of buttons along the sides.
+constexpr float kNoticeTop = 320;
+constexpr Vec2 kNoticeSize{680, 100};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 
@@ -93,7 +98,7 @@ GameObject& ShowHelpCard(std::span<const HelpLine> lines) {
 
 GameObject& ShowNotice(std::string text) {
   GameObject& overlay = CreateOverlay("PhoneNotice", OverlayLayer::Notice);
-  Write(Plate(AddBox(overlay, kTop, {0, -30}, {860, 100}), kInk), std::move(text), 40);
+  Write(Plate(AddBox(overlay, kTop, {0, -kNoticeTop}, kNoticeSize), kInk), std::move(text), 40);
   Destroy(overlay, kNoticeSeconds);
   return overlay;
 }

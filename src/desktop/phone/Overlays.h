@@ -27,7 +27,7 @@ struct HelpLine {
 
 /// Goes away at the next touch, which it lets through.
 GameObject& ShowHelpCard(std::span<const HelpLine> lines);
-/// A line at the top of the screen that goes away by itself.
+/// A line near the top of the screen, below the game's top bar, that goes away by itself.
 GameObject& ShowNotice(std::string text);
 /// Covers the game while it is in the background.
 GameObject& ShowHomeScreen();

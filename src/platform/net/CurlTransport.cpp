@@ -48,6 +48,8 @@ class Transfer {
     // The library counts this in whole seconds.
     Set(CURLOPT_LOW_SPEED_TIME,
         static_cast<long>(std::chrono::ceil<std::chrono::seconds>(limits.stall).count()));
+    Set(CURLOPT_PREREQFUNCTION, &Transfer::BeforeSending);
+    Set(CURLOPT_PREREQDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
     if (IsLoopback(url)) Set(CURLOPT_PROXY, "");
@@ -77,7 +79,9 @@ class Transfer {
   void Finish(CURLcode result) {
     HttpResponse& response = exchange.response.emplace();
     if (result != CURLE_OK) {
-      response.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+      response.error = result == CURLE_WRITE_ERROR ? "The reply is too large"
+                       : stoppedResending          ? "The connection closed before the reply"
+                                                   : curl_easy_strerror(result);
       return;
     }
     long status = 0;
@@ -98,6 +102,18 @@ class Transfer {
     headers.reset(curl_slist_append(headers.release(), line.c_str()));
   }
 
+  /// Called each time the library is about to send the request. When a connection that it used before dies
+  /// without a reply, the library sends the request once more on a new one, though the server may have acted
+  /// on it already; only a redirect may bring another attempt.
+  static int BeforeSending(void* transfer, char*, char*, int, int) {
+    Transfer& self = *static_cast<Transfer*>(transfer);
+    long redirects = 0;
+    curl_easy_getinfo(self.easy.get(), CURLINFO_REDIRECT_COUNT, &redirects);
+    if (++self.attempts <= redirects + 1) return CURL_PREREQFUNC_OK;
+    self.stoppedResending = true;
+    return CURL_PREREQFUNC_ABORT;
+  }
+
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
     Transfer& self = *static_cast<Transfer*>(transfer);
     if (self.received.size() + count > CurlTransport::kMaxReplyBytes) return 0;
@@ -110,6 +126,8 @@ class Transfer {
   std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;
   std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy{curl_easy_init()};
   std::string received;
+  long attempts = 0;
+  bool stoppedResending = false;
 };
 
 }  // namespace

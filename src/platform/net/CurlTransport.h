@@ -7,8 +7,9 @@
 
 namespace wyldra {
 
-/// The real network: http and https only, certificates verified. A request that cannot connect within the
-/// connect limit, or whose reply stops coming for the stall limit, fails as a transport error.
+/// The real network: http and https only, certificates verified, and each request sent once. A request that
+/// cannot connect within the connect limit, whose reply stops coming for the stall limit, or whose connection
+/// closes before its reply, fails as a transport error.
 class CurlTransport : public HttpTransport {
  public:
   /// A longer reply is a transport error.

@@ -11,7 +11,8 @@ namespace wyldra {
 
 struct KeyPress;
 
-/// One line of editable text. A line longer than the label scrolls inside it.
+/// One line of editable text. While it is edited, a line longer than the label scrolls inside it; otherwise
+/// the label sets it as it sets any text, so that it shows whole if the label shrinks or wraps it.
 class InputField : public Control {
  public:
   /// UTF-8. May be assigned at any time.
@@ -46,7 +47,7 @@ class InputField : public Control {
   void Arrange() override;
   void OnTap(Vec2 point) override;
   void OnDisable() override { EndEdit(); }
-  /// Draws the label's line with the selection and the caret; the toolkit calls it in the label's place.
+  /// Draws the label's line with the selection and the caret; the label calls it while the field is edited.
   void DrawLine(Painter& painter);
 
  private:

@@ -33,11 +33,12 @@ class Text : public Widget {
   /// Breaks lines between words, and inside a word that is too long even at the smallest size.
   bool wrap = true;
   /// With `wrap`: keeps to one line, shrinking down to `minFontSize`, and breaks lines only at that size. For
-  /// names and other short texts, which read best whole.
+  /// names and other short texts, which read best whole: such a text is never cut, and one that its lines
+  /// cannot hold even at `minFontSize` shrinks further.
   bool shrinkFirst = false;
   /// Shows only so many characters, each where it stands in the whole text; negative for all.
   int maxVisibleCharacters = -1;
-  /// Set by the input field whose line this is; that field then draws it.
+  /// Set by the input field whose line this is; that field draws it while it is being edited.
   Ref<InputField> editor;
 
   /// Whether there is anything to see.

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/system/UiSystem.h"
 #include "platform/ui/text/TextLayout.h"
@@ -154,7 +155,9 @@ std::string PathOf(const GameObject& object) {
 std::string Whole(float value) { return std::to_string(std::lround(value)); }
 
 std::string FaultOf(const SeenText& seen) {
-  if (seen.text->editor) return seen.text->fontSize < kSmallestText ? "is under 32 px" : "";
+  // A field that is being edited scrolls its line; otherwise its text is set as a label's is.
+  if (seen.text->editor && seen.text->editor->IsFocused())
+    return seen.text->fontSize < kSmallestText ? "is under 32 px" : "";
   const TextLayout& layout = seen.text->LayoutIn(seen.room);
   if (layout.cut) return "is cut";
   if (layout.fontSize < kSmallestText) return "is only " + Whole(layout.fontSize) + " px";

@@ -20,6 +20,7 @@ constexpr float kLandedMass = 9999999;
 
 void FeedingSwipe::Update() {
   const std::optional<Stroke> swipe = PollSwipe();
+  CheckFallen();
   const Ref<GameObject> pet = FindByTag(PlayTag::kPet);
   if (!pet) return;
   if (swipe && !FindOn<PetStorageManager>(PlayObject::kPetStorage)->isOpen) Feed(*swipe);
@@ -32,15 +33,19 @@ void FeedingSwipe::Feed(const Stroke& swipe) {
   QuanlityCountLabel::instance->ShowQuanlityFood();
   if (!Throw(ForceOf(swipe))) return;
   if (Remaining() <= 0) QuanlityCountLabel::instance->HideQuanlityFood();
-  FeedingRepository::Instance->Feeding();
+  FeedingRepository::Instance->Feeding(this);
 }
 
 void FeedingSwipe::Land() {
   if (PetMoveToFood::instance) PetMoveToFood::instance->isPowerUp = true;
-  if (Remaining() > 0) FindOn<SpawnFoodAuto>(PlayObject::kSpawnManager)->SpawnFoodAutoByName();
+  HoldNext();
   Destroy(FindByTag(PlayTag::kToy));
   Object().Get<Rigidbody>()->mass = kLandedMass;
   if (petController) petController->HaveFood(Object());
+}
+
+void FeedingSwipe::HoldNext() {
+  if (Remaining() > 0) FindOn<SpawnFoodAuto>(PlayObject::kSpawnManager)->SpawnFoodAutoByName();
 }
 
 }  // namespace wyldra

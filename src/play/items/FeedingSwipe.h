@@ -18,6 +18,7 @@ class FeedingSwipe : public ItemSwipe {
  private:
   void Feed(const Stroke& swipe);
   void Land() override;
+  void HoldNext() override;
 };
 
 }  // namespace wyldra

@@ -20,24 +20,28 @@ constexpr float kLandedMonsterScale = 0.45f;
 }  // namespace
 
 void ToySwipe::Update() {
+  CheckFallen();
   const std::optional<Stroke> swipe = PollSwipe();
   if (!swipe) return;
   const bool isBalloon = Object().name == kBalloon;
   if (!Throw(isBalloon ? ForceOf(*swipe) / kBalloonGentleness : ForceOf(*swipe))) return;
   if (isBalloon && petController) petController->HaveToy(Object());
-  PlayPetRepository::Instance->APIPlayPet();
+  PlayPetRepository::Instance->APIPlayPet(this);
 }
 
 void ToySwipe::Land() {
   if (const auto floatingText = FindOnPet<FloatingText>())
     floatingText->InstantiateFloating(kGainsDelaySeconds);
+  Invoke(&ToySwipe::ShowGains, kGainsDelaySeconds);
   canPlay = true;
-  FindOn<SpawnToyAuto>(PlayObject::kSpawnManager)->SpawnToyAutoByName();
+  HoldNext();
   Object().Get<Rigidbody>()->mass = kLandedMass;
   if (petController) petController->HaveToy(Object());
   if (!IsMonsterToy(Object())) return;
   Object().localScale = Vec3(kLandedMonsterScale);
   if (const auto monster = Object().Get<MonsterToyController>()) monster->SetEnabled(true);
 }
+
+void ToySwipe::HoldNext() { FindOn<SpawnToyAuto>(PlayObject::kSpawnManager)->SpawnToyAutoByName(); }
 
 }  // namespace wyldra

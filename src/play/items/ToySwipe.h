@@ -16,6 +16,7 @@ class ToySwipe : public ItemSwipe {
 
  private:
   void Land() override;
+  void HoldNext() override;
 };
 
 }  // namespace wyldra

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/OwnedPet.h"
+#include "play/items/ItemSwipe.h"
 #include "play/requests/UserInforRwpRepository.h"
 
 namespace wyldra {
@@ -111,6 +112,8 @@ void PWPpetInformation::ResetInformation() {
   if (!reloaded) return;
   PetIsPlaying::instance->CopyStats(*reloaded);
   PetIsPlaying::instance->numCrystals = UserInforRwpRepository::Instance->NumCrystals();
+  // The server's figures, unless an item still to be had will bring the labels up to them.
+  if (!ItemSwipe::AnyGainsToShow()) healthAndExpProccess->ChangeEXPAndHealthByChangePet();
 }
 
 }  // namespace wyldra

@@ -18,6 +18,8 @@ class FloatingText : public Component {
 
   /// Starts the chain of gains after that many seconds.
   void InstantiateFloating(float timeDelay) { Invoke(&FloatingText::PowerFloating, timeDelay); }
+  /// Drops a chain that has not begun.
+  void CancelFloating() { CancelInvoke(&FloatingText::PowerFloating); }
   void GoalFloating() { Show(kGoal, Object().Rotation()); }
   void LevelUpFloating() { Show(kLevelUp, Euler(0, 180, 0)); }
   void LevelFloatingTextInvoke();

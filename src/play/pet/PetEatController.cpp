@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "play/PlayNames.h"
+#include "play/items/ItemSwipe.h"
 #include "play/pet/Mealtime.h"
 #include "play/pet/MonsterFight.h"
 #include "play/pet/ToyChase.h"
@@ -89,7 +90,9 @@ void PetEatController::Update() {
   const StateRule* rule = RuleOf(state);
   if (!rule) return;
   rule->step(*this);
-  if (rule->buttons != Buttons::Unchanged) SetButtonsEnabled(rule->buttons == Buttons::Enabled);
+  // A pet that waits for a thrown item to come down leaves the pickers off, since picking would clear it.
+  if (rule->buttons != Buttons::Unchanged)
+    SetButtonsEnabled(rule->buttons == Buttons::Enabled && !ItemSwipe::AnyInFlight());
 }
 
 void PetEatController::OnTriggerEnter(Collider& other) {

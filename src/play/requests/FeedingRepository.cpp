@@ -3,6 +3,7 @@
 #include "collection/BonusCanvasControl.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetIsPlaying.h"
+#include "core/popups/PopupTurns.h"
 #include "play/PlayNames.h"
 #include "play/items/ItemUsing.h"
 
@@ -15,13 +16,15 @@ constexpr char urlFeeding[] = "/Pets/Feeding";
 
 void FeedingRepository::Start() { bonusCanvasControl = FindOn<BonusCanvasControl>(PlayObject::kBonusPopup); }
 
-Routine FeedingRepository::SendFeeding() {
+Routine FeedingRepository::SendFeeding(Ref<ItemSwipe> thrown) {
   const auto reply = co_await Post<FeedingRespone>(Query(urlFeeding)
                                                        .Add("petUserId", PetIsPlaying::instance->id)
                                                        .Add("itemUserId", ItemUsing::instance->id));
-  if (!reply.Check("Feeding error")) co_return;
+  if (!Accepted(reply, "Feeding error", thrown)) co_return;
   respone = *reply;
-  if (respone.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByFeeding();
+  if (respone.data.isBonus) {
+    PopupTurns::OpenWhenFree(*this, [this] { bonusCanvasControl->OpenPopupBonusPetHeightByFeeding(); });
+  }
   ItemRepository::Instance->GetInventory();
 }
 

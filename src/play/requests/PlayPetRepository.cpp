@@ -3,6 +3,7 @@
 #include "collection/BonusCanvasControl.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetIsPlaying.h"
+#include "core/popups/PopupTurns.h"
 #include "platform/ui/LocalizedText.h"
 #include "play/PlayNames.h"
 #include "play/items/ItemUsing.h"
@@ -16,13 +17,17 @@ constexpr char urlPlayPet[] = "/Pets/PlayPests";
 
 void PlayPetRepository::Start() { bonusCanvasControl = FindOn<BonusCanvasControl>(PlayObject::kBonusPopup); }
 
-Routine PlayPetRepository::SendPlay() {
+Routine PlayPetRepository::SendPlay(Ref<ItemSwipe> thrown) {
   const auto reply = co_await Post<PlayPetResponses>(
       Query(urlPlayPet).Add("petId", PetIsPlaying::instance->id).Add("itemId", ItemUsing::instance->itemId));
-  if (reply.ReportFailure("Play error", claimStatusPopup)) localizedString->Refresh();
-  if (!reply) co_return;
+  if (!Accepted(reply, "Play error", thrown)) {
+    localizedString->Refresh();
+    co_return;
+  }
   reponses = *reply;
-  if (reponses.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByPlay();
+  if (reponses.data.isBonus) {
+    PopupTurns::OpenWhenFree(*this, [this] { bonusCanvasControl->OpenPopupBonusPetHeightByPlay(); });
+  }
   ItemRepository::Instance->GetInventory();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/replies/PetReplies.h"
-#include "core/requests/RepositoryBase.h"
+#include "play/requests/CareRepository.h"
 
 namespace wyldra {
 
@@ -9,23 +8,23 @@ class BonusCanvasControl;
 class LocalizedText;
 
 /// Tells the server that the pet on show was given the toy in use.
-class PlayPetRepository : public RepositoryBase {
+class PlayPetRepository : public CareRepository {
  public:
   static inline Ref<PlayPetRepository> Instance;
 
-  Ref<ClaimStatusPopup> claimStatusPopup;
   /// The message popup's binding.
   Ref<LocalizedText> localizedString;
-  /// The last reply, whatever its code.
+  /// The last reply that the server took the game with.
   PlayPetResponses reponses;
 
-  void APIPlayPet() { StartRoutine(SendPlay()); }
+  /// For the toy just thrown, if any.
+  void APIPlayPet(Ref<ItemSwipe> thrown = {}) { StartRoutine(SendPlay(std::move(thrown))); }
 
   void Awake() override { Instance = this; }
   void Start() override;
 
  private:
-  Routine SendPlay();
+  Routine SendPlay(Ref<ItemSwipe> thrown);
 
   Ref<BonusCanvasControl> bonusCanvasControl;
 };

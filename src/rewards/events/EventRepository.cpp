@@ -1,6 +1,7 @@
 #include "rewards/events/EventRepository.h"
 
 #include "core/player/GamePlayerPrefs.h"
+#include "core/popups/PopupTurns.h"
 #include "rewards/events/EventPopUp.h"
 
 namespace wyldra {
@@ -16,8 +17,10 @@ Routine EventRepository::ShowEvent() {
   responses = *reply;
   // In this order: a reply without events uses the day up too.
   if (!GamePlayerPrefs::getInstant().IsShowEvent() || responses.data.empty()) co_return;
-  eventPopUp->OpenEventBackground();
-  eventPopUp->OpenEventPopUp();
+  PopupTurns::OpenWhenFree(*this, [this] {
+    eventPopUp->OpenEventBackground();
+    eventPopUp->OpenEventPopUp();
+  });
 }
 
 }  // namespace wyldra

@@ -11,7 +11,7 @@ namespace {
 
 Text& NamePlate(GameObject& body, Tone tone) {
   Text& name = Ribbon(body, "", High(140), tone);
-  name.wrap = false;
+  name.shrinkFirst = true;
   return name;
 }
 

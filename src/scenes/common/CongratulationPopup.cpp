@@ -12,7 +12,7 @@ Popup BuildCongratulationPopup(GameObject& canvas, CaughtPetLabels& labels) {
   ConfettiWhenOpened(popup.frame);
   labels.petIcon = popup.Prize("paw", 560);
   Sway(labels.petIcon->Object(), {0, 14}, 1.4f);
-  labels.petName = Label(popup.body, High(84), kHeading.Sized(72));
+  labels.petName = NameLabel(popup.body, High(84), kHeading.Sized(72));
 
   constexpr float kStatGap = 14;
   constexpr float kStatsHeight = 3 * 76 + 2 * kStatGap;

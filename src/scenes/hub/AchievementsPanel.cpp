@@ -35,7 +35,7 @@ void BuildAchievements(Hub& hub) {
 
   AchievementController& controller = sheet.panel.Add<AchievementController>();
   controller.achievementPopup = sheet.panel;
-  controller.userName = Label(header, Fill(kHeaderHeight + kMargin, 0, 0, 0), kHeading.Left());
+  controller.userName = NameLabel(header, Fill(kHeaderHeight + kMargin, 0, 0, 0), kHeading.Left());
   controller.achievementContent =
       ScrollGrid(sheet.body, "Achievements", Fill(0, kHeaderHeight, 0, 0), 1, kRowHeight);
   controller.achievementPrefabs = {"Achievement", BuildRow};

@@ -1,4 +1,5 @@
 #include "catching/requests/UseIncenseRepository.h"
+#include "catching/requests/UseRingRepository.h"
 #include "collection/inventory/InventoryController.h"
 #include "collection/inventory/ItemButtonController.h"
 #include "collection/inventory/ItemInformationManager.h"
@@ -60,7 +61,7 @@ GameObject& BuildItemPopup(Hub& hub) {
   UseItemButton& use = popup.frame.Add<UseItemButton>();
   use.itemInformationManager = item;
   use.transitionBetwenScenes = hub.transition;
-  use.useIncenseRepository = hub.gameManager.Add<UseIncenseRepository>();
+  use.useIncenseRepository = hub.AddRepository<UseIncenseRepository>();
   Button& button = popup.Action("UseItem", "Use");
   button.onClick.Add(use, &UseItemButton::UseItem);
   // Pales the button, so that it promises nothing for an item such as a crystal.
@@ -97,6 +98,8 @@ void BuildInventorySheet(Hub& hub) {
   inventory.showItemByType = BuildTabs(sheet.body);
   inventory.itemInformationPopUp = BuildItemPopup(hub);
   hub.AddRepository<ItemRepository>().inventoryController = inventory;
+  // Reports the rings that a game killed in the catch scene threw.
+  hub.AddRepository<UseRingRepository>();
   hub.bag->onClick.Add(inventory, &InventoryController::OpenInventoryCanvasInMain);
   sheet.close.onClick.Add(inventory, &InventoryController::CloseInventoryCanvas);
 

@@ -1,3 +1,4 @@
+#include "battle/requests/UnsavedBattleResults.h"
 #include "core/player/PetStorageRepository.h"
 #include "scenes/common/Adverts.h"
 #include "scenes/common/Sharing.h"
@@ -21,8 +22,7 @@ constexpr float kBottomBarHeight = 236;
 Button& BuildLevelBadge(Hub& hub, GameObject& bar) {
   GameObject& badge = Group(bar, "OpenUserProfilePopUp", At(Alignment::Left, {470, 136}));
   GameObject& plate = Pill(badge, At(Alignment::Right, {410, 100})).Object();
-  hub.player.userName = Label(plate, Fill(86, 6, 24, 48), kLight.Sized(36).Left());
-  hub.player.userName->wrap = false;
+  hub.player.userName = NameLabel(plate, Fill(86, 6, 24, 48), kLight.Sized(36).Left());
   hub.player.experienceBar = ProgressBar(plate, Fill(84, 56, 30, 14));
   GameObject& disc = Pill(badge, At(Alignment::Left, {132, 132}), kWhite).Object();
   Pill(disc, Fill(7), FaceOf(Tone::Violet));
@@ -117,6 +117,9 @@ void BuildMainScene() {
   // Account and settings
   BuildWebPagePanel(hub);
   BuildServerNotices(hub);
+  // A battle's result that went unanswered is sent again, whether the player has just left the battle or
+  // starts the game anew.
+  hub.gameManager.Add<UnsavedResultRepository>();
   BuildSettingsSheet(hub, BuildProfilePopup(hub));
 }
 

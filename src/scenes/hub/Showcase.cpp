@@ -39,8 +39,7 @@ void BuildNameLine(GameObject& face, PetSelection& selection) {
   selection.levelBG = Pill(face, At(Alignment::TopLeft, {92, 92}, {28, 18}), FaceOf(Tone::Orange)).Object();
   selection.levelBG->SetActive(false);
   selection.petLevel = Label(selection.levelBG, Fill(6), {56, kWhite, 4, LipOf(Tone::Orange)});
-  selection.petName = Label(face, TopBand(80, 32, 160), kHeading);
-  selection.petName->wrap = false;
+  selection.petName = NameLabel(face, TopBand(80, 32, 160), kHeading);
 }
 
 void BuildFigures(GameObject& face, PetSelection& selection) {

@@ -105,6 +105,8 @@ InputField& Field(GameObject& parent, std::string name, const std::string& place
   InputField& field = Well(Group(parent, std::move(name), box)).Add<InputField>();
   field.placeholder = Caption(field.Object(), placeholderKey, line, kNote.Sized(38).Left());
   field.label = Label(field.Object(), line, kBody.Left());
+  // Shown whole when it is not being edited.
+  field.label->shrinkFirst = true;
   return field;
 }
 

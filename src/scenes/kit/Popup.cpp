@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/popups/PopupTurns.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -52,6 +53,7 @@ Popup MakePopup(GameObject& canvas, std::string name, const std::string& titleKe
 
   GameObject& frame = Group(holder, std::move(name), At(Alignment::Center, {kWidth, 0}, {0, -30}));
   frame.localScale = Vec3(0);
+  frame.Add<WatchedPopup>();
   Paint(frame, skin::Card()).blocksTouches = true;
   keeper.frame = frame;
 

@@ -1,5 +1,6 @@
 #include "scenes/kit/Sheet.h"
 
+#include "core/popups/PopupTurns.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
 
@@ -39,6 +40,7 @@ Sheet MakeSheet(GameObject& canvas, std::string name, const std::string& titleKe
                 Parked parked, Tone tone, Layer layer) {
   GameObject& panel = Lifted(Group(canvas, std::move(name)), layer);
   RectTransform::Of(panel).anchoredPosition = parked == Parked::Right ? kParkedRight : kParkedBelow;
+  panel.Add<WatchedPopup>().kind = WatchedPopup::Kind::Slid;
   Image& paper = Paint(panel, nullptr, Mix(kCream, FaceOf(tone), 0.16f));
   paper.bottomColor = Mix(kCream, FaceOf(tone), 0.38f);
   paper.blocksTouches = paper.opaque = true;

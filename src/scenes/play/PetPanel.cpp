@@ -70,6 +70,7 @@ void BuildInformation(const PlayScene& scene, PWPpetInformation& panel) {
   const Popup popup = MakePopup(scene.canvas, "InforPopUp", "");
   panel.inforBackground = popup.backdrop;
   panel.inforPopUp = popup.frame;
+  popup.title.shrinkFirst = true;
   panel.PetName = popup.title;
   popup.CloseButton("CloseInforPopUp").onClick.Add(panel, &PWPpetInformation::CloseInforPopUp);
   BuildFacts(popup.body, panel);

@@ -30,7 +30,6 @@ constexpr float kTail = 44;
 constexpr Vec2 kGainSize{280, 76};
 constexpr Vec2 kCheerSize{900, 200};
 constexpr float kUnitsPerPixel = 0.0032f;  // At five units from the camera.
-constexpr float kReferenceDistance = 5;
 
 /// Keeps a bubble's tail just above its pet, whose height the bubble itself does not know.
 class AboveThePet : public Component {
@@ -71,16 +70,23 @@ class Floating : public Component {
   float age = 0;
 };
 
-/// A cheer pops up in front of the pet and rises, the same size on screen however far off the pet is.
+/// The highest that the top of a floating text may stand on screen: below the counters along the top.
+constexpr float kHighestTop = Screen::kSize.y - kCounterInset - kCounterSize.y - kGap;
+
+/// A cheer pops up in front of the pet and rises, the same size on screen however far off the pet is. It
+/// stops below the counters along the top, whole, and keeps clear of the screen's sides.
 class Rises : public Floating {
   static constexpr float kStartHeight = 1.3f;
   static constexpr float kRisePixelsPerSecond = 420;
 
   Place PlaceFor(const Camera& camera, float seconds) override {
-    const GameObject& eye = camera.Object();
-    const Vec3 start = Object().Parent()->Position() + kStartHeight * kUp;
-    const float pixel = kUnitsPerPixel * Distance(start, eye.Position()) / kReferenceDistance;
-    return {start + eye.Up() * (seconds * kRisePixelsPerSecond * pixel), pixel};
+    const Vec3 start = camera.WorldToScreen(Object().Parent()->Position() + kStartHeight * kUp);
+    const Vec2 half = kCheerSize / 2.f;
+    const float edge = kMargin + half.x;
+    const Vec3 middle{std::clamp(start.x, edge, Screen::kSize.x - edge),
+                      std::min(start.y + seconds * kRisePixelsPerSecond, kHighestTop - half.y), start.z};
+    const Vec3 place = camera.ScreenToWorld(middle);
+    return {place, Distance(place, camera.ScreenToWorld(middle + Vec3(1, 0, 0)))};
   }
 };
 
@@ -91,7 +97,6 @@ class Rises : public Floating {
 class TakesARow : public Floating {
   static constexpr float kRowPitch = kGainSize.y + 8;
   static constexpr float kBelowHeadTop = 24, kBesideHead = 12;
-  static constexpr float kHighestTop = Screen::kSize.y - kCounterInset - kCounterSize.y - kGap;
   /// A row pops up this far below its place and rises into it. Popping up from its middle, it cannot reach
   /// the next row while it is at most half a row.
   static constexpr float kRisePixels = 38;

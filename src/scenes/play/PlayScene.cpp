@@ -48,7 +48,7 @@ void AddHolders(const PlayScene& scene) {
   scene.AddRepository<PetStorageRepository>();
   scene.AddRepository<ItemRepository>();
   scene.gameManager.Add<UserInforRwpRepository>();
-  scene.gameManager.Add<FeedingRepository>();
+  scene.AddRepository<FeedingRepository>();
   scene.AddRepository<PlayPetRepository>().localizedString = scene.message.localize;
 }
 

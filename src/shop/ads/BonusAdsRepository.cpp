@@ -39,7 +39,7 @@ Routine BonusAdsRepository::BonusAdsAPI(std::string actionType) {
     }
     reply.ReportFailure("error");
     if (attempt == kClaimAttempts) {
-      claimStatusPopup->OpenPopUp(FailureMessage(reply));
+      claimStatusPopup->OpenPopUp(reply.FailureMessage());
       co_await ShowServerFigures();
       co_return;
     }

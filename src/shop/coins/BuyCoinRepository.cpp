@@ -2,7 +2,6 @@
 
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
-#include "shop/ServerFigures.h"
 #include "shop/coins/GoldButtonController.h"
 #include "shop/coins/PopUpSuccess.h"
 
@@ -19,7 +18,7 @@ Routine BuyCoinRepository::BuyCoin() {
   if (!reply) {
     // The exchange may have gone through all the same.
     reply.ReportFailure("error");
-    if (claimStatusPopup) claimStatusPopup->OpenPopUp(FailureMessage(reply));
+    if (claimStatusPopup) claimStatusPopup->OpenPopUp(reply.FailureMessage());
     UserInforRepository::Instance->GetUserInformation();
     co_return;
   }

@@ -47,7 +47,7 @@ Routine BuyItemRepository::BuyItem() {
   if (!reply) {
     // The purchase may have gone through all the same.
     reply.ReportFailure("error");
-    if (claimStatusPopup) claimStatusPopup->OpenPopUp(FailureMessage(reply));
+    if (claimStatusPopup) claimStatusPopup->OpenPopUp(reply.FailureMessage());
     co_await ShowServerFigures();
     co_return;
   }

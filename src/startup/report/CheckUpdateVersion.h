@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/helpers/Motion.h"
+#include "core/popups/PopupTurns.h"
 #include "platform/scene/Component.h"
 
 namespace wyldra {
@@ -12,7 +13,7 @@ class CheckUpdateVersion : public Component {
 
   void CheckingUpdate(bool isMushUpdate) {
     if (isMushUpdate) {
-      Motion::Open(popupUpdate);
+      PopupTurns::OpenWhenFree(*this, [this] { Motion::Open(popupUpdate); });
     } else {
       popupUpdate->SetActive(false);
     }

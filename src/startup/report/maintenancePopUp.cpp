@@ -2,6 +2,7 @@
 
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
+#include "core/popups/PopupTurns.h"
 #include "platform/ui/Text.h"
 #include "startup/report/StartGameRepository.h"
 
@@ -14,7 +15,7 @@ void maintenancePopUp::Start() {
 
 void maintenancePopUp::Update() {
   if (!canShow || !StartGameRepository::Instance->response.data.isMaintaining) return;
-  OpenMaintain();
+  PopupTurns::OpenWhenFree(*this, [this] { OpenMaintain(); });
   canShow = false;
 }
 

@@ -101,6 +101,15 @@ void ActiveTrapController::UndoClaim() {
   trapSceneController->ChangeActiveCount(+1);
 }
 
+void ActiveTrapController::Withdraw() {
+  if (!isClaimed) trapSceneController->ChangeActiveCount(-1);
+  isClaimed = true;
+  CancelInvoke(&ActiveTrapController::Vanish);
+  // The player may be looking at the offer to open this very trap.
+  if (placeTrapUI->activeTrapController == this) placeTrapUI->CloseTimeCheckPopUp();
+  Vanish();
+}
+
 void ActiveTrapController::Vanish() { Destroy(Object()); }
 
 void ActiveTrapController::AllowTaps() { Object().Get<BoxCollider>()->SetEnabled(!isClaimed); }

@@ -36,8 +36,10 @@ class ActiveTrapController : public Component, public TappableTrap {
   void TrapClaimed();
   void TrapClaimByDiamond();
   bool IsClaimed() const { return isClaimed; }
-  /// The server refused the claim: the trap goes on standing.
+  /// The claim did not go through: the trap goes on standing.
   void UndoClaim();
+  /// The server holds no such trap, so it leaves the field.
+  void Withdraw();
   void AllowTaps() override;
 
   void Awake() override;

@@ -23,6 +23,11 @@ Routine TrapClaimedRepository::ClaimedTrap(int logTrapId, bool claimByDiamond) {
       Query(urlTrapClaimed).Add("logTrapId", logTrapId).Add("isClaimByDiamond", claimByDiamond));
   if (!reply.Check("Trap Claim Error", claimStatusPopup)) {
     placeTrapUI->CloseDummyPopUp();
+    // The server may have opened it all the same, and taken the diamonds: the field, the count and the
+    // wallet are to be what it holds.
+    GiveBack(logTrapId);
+    TrapListRepository::Instance->ShowTrapsAsServerHolds();
+    UserInforRepository::Instance->GetUserInformation();
     co_return;
   }
   Log::Info(reply.response.text);
@@ -39,9 +44,15 @@ Routine TrapClaimedRepository::ClaimedTrap(int logTrapId, bool claimByDiamond) {
 void TrapClaimedRepository::ShowRefusal(int logTrapId) {
   placeTrapUI->CloseDummyPopUp();
   claimStatusPopup->OpenPopUp(response.desc.empty() ? kCannotCollect : response.desc);
+  GiveBack(logTrapId);
+}
+
+void TrapClaimedRepository::GiveBack(int logTrapId) {
   // A trap without an id never reached the server, and would be refused for ever.
-  const Ref<ActiveTrapController> trap = placeTrapUI->activeTrapController;
-  if (trap && logTrapId > 0) trap->UndoClaim();
+  if (logTrapId <= 0) return;
+  for (const Ref<ActiveTrapController>& trap : FindAllByType<ActiveTrapController>()) {
+    if (trap->trapInfo.id == logTrapId && trap->IsClaimed()) trap->UndoClaim();
+  }
 }
 
 void TrapClaimedRepository::ShowResult() {

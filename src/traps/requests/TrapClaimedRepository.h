@@ -23,6 +23,8 @@ class TrapClaimedRepository : public RepositoryBase {
 
  private:
   void ShowRefusal(int logTrapId);
+  /// The claimed trap, if it is still there, stands again.
+  void GiveBack(int logTrapId);
   void ShowResult();
 
   Ref<PlaceTrapUIManager> placeTrapUI;

@@ -1,5 +1,6 @@
 #include "traps/requests/TrapListRepository.h"
 
+#include <set>
 #include <utility>
 
 #include "traps/TrapSceneController.h"
@@ -35,15 +36,35 @@ Task<bool> TrapListRepository::Load() {
 }
 
 void TrapListRepository::StandTraps() {
+  for (std::size_t i = 0; i < response.data.size(); ++i) StandTrap(i);
+}
+
+void TrapListRepository::StandTrap(std::size_t i) {
   const std::vector<Ref<GameObject>>& points = trapSceneController->SpawnPosition;
+  const LogTrap& record = response.data[i];
+  const TrapSupply* supply = trapSceneController->SupplyOf(record.name);
+  if (!supply) return;
+  GameObject& trap = Instantiate(supply->trapActive, points[i % points.size()]->Position());
+  trapSceneController->ChangeActiveCount(+1);
+  trap.localScale = Vec3(kTrapScale);
+  trap.Get<ActiveTrapController>()->SetInfo(record);
+}
+
+void TrapListRepository::ShowTrapsAsServerHolds() { StartRoutine(MatchTheServer()); }
+
+Routine TrapListRepository::MatchTheServer() {
+  if (!co_await Load()) co_return;
+  std::set<int> held, standing;
+  for (const LogTrap& record : response.data) held.insert(record.id);
+  for (const Ref<ActiveTrapController>& trap : FindAllByType<ActiveTrapController>()) {
+    // A trap still waiting for its record, or one being claimed, is left to its own request.
+    const int id = trap->trapInfo.id;
+    if (id <= 0) continue;
+    standing.insert(id);
+    if (!held.contains(id) && !trap->IsClaimed()) trap->Withdraw();
+  }
   for (std::size_t i = 0; i < response.data.size(); ++i) {
-    const LogTrap& record = response.data[i];
-    const TrapSupply* supply = trapSceneController->SupplyOf(record.name);
-    if (!supply) continue;
-    GameObject& trap = Instantiate(supply->trapActive, points[i % points.size()]->Position());
-    trapSceneController->ChangeActiveCount(+1);
-    trap.localScale = Vec3(kTrapScale);
-    trap.Get<ActiveTrapController>()->SetInfo(record);
+    if (!standing.contains(response.data[i].id)) StandTrap(i);
   }
 }
 

@@ -18,6 +18,9 @@ class TrapListRepository : public RepositoryBase {
   Routine GetTrapList();
   /// Replaces `response` and leaves the scene as it is.
   Routine ReloadTrapList();
+  /// Reloads the list and makes the field agree with it, after a request whose outcome is unknown: traps the
+  /// server holds stand, and the ones it does not hold go.
+  void ShowTrapsAsServerHolds();
 
   void Awake() override { Instance = this; }
   void Start() override;
@@ -26,6 +29,9 @@ class TrapListRepository : public RepositoryBase {
   /// Tells whether there was a reply.
   Task<bool> Load();
   void StandTraps();
+  /// The record at that place in the list, at its spawn point.
+  void StandTrap(std::size_t i);
+  Routine MatchTheServer();
 
   Ref<TrapSceneController> trapSceneController;
 };

@@ -1,10 +1,12 @@
 #include "traps/requests/TrappingRepository.h"
 
+#include <algorithm>
+
 #include "core/popups/ClaimStatusPopup.h"
 #include "traps/TrapSceneController.h"
 #include "traps/placed/ActiveTrapController.h"
-#include "traps/placed/PlaceTrapUIManager.h"
 #include "traps/requests/ItemTrapRepository.h"
+#include "traps/requests/TrapListRepository.h"
 
 namespace wyldra {
 
@@ -18,26 +20,35 @@ Routine TrappingRepository::TrappingPet(Ref<GameObject> trap, int itemId, float 
                                         float posZ) {
   const auto reply = co_await Post<TrappingResponse>(
       Query(urlTrapping).Add("itemUserId", itemId).Add("x", posX).Add("y", posY).Add("z", posZ));
-  if (!reply.Check("Pet Trap Error", claimStatusPopup)) co_return;
-  response = *reply;
-  if (response.IsError()) {
-    TakeBack(trap);
+  if (!reply.Check("Pet Trap Error", claimStatusPopup)) {
+    // The server may have set it all the same; if so, the list brings it back.
+    if (trap) TakeBack(*trap);
+    TrapListRepository::Instance->ShowTrapsAsServerHolds();
   } else {
-    trap->Get<ActiveTrapController>()->SetInfo(response.data);
+    response = *reply;
+    if (response.IsError()) {
+      TakeBack(*trap);
+      claimStatusPopup->OpenLocalized("This trap could not be set.");
+    } else if (IsStanding(response.data.id)) {
+      // The list stood it while this reply was on its way.
+      trap->Get<ActiveTrapController>()->Withdraw();
+    } else {
+      trap->Get<ActiveTrapController>()->SetInfo(response.data);
+    }
   }
   ItemTrapRepository::Instance->Reload();
 }
 
 void TrappingRepository::TakeBack(GameObject& trap) {
   TrapSceneController& scene = FindByType<TrapSceneController>();
-  scene.ChangeActiveCount(-1);
   scene.ChangeLocalCount(*scene.SupplyOf(FindTrapKind(&TrapKind::placedTag, trap.tag)->itemName), +1);
+  trap.Get<ActiveTrapController>()->Withdraw();
+}
 
-  // The player may be looking at the offer to open this very trap.
-  PlaceTrapUIManager& popups = FindByType<PlaceTrapUIManager>();
-  if (popups.activeTrapController == trap.Get<ActiveTrapController>()) popups.CloseTimeCheckPopUp();
-  Destroy(trap);
-  claimStatusPopup->OpenLocalized("This trap could not be set.");
+bool TrappingRepository::IsStanding(int logTrapId) {
+  return std::ranges::any_of(
+      FindAllByType<ActiveTrapController>(),
+      [&](const Ref<ActiveTrapController>& each) { return each->trapInfo.id == logTrapId; });
 }
 
 }  // namespace wyldra

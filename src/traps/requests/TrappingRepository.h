@@ -13,13 +13,15 @@ class TrappingRepository : public RepositoryBase {
   Ref<ClaimStatusPopup> claimStatusPopup;
   TrappingResponse response;
 
-  /// Gives the trap the server's record, or takes it back when the server refuses it.
+  /// Gives the trap the server's record, or takes it back when the server refuses it or does not answer.
   Routine TrappingPet(Ref<GameObject> trap, int itemId, float posX, float posY, float posZ);
 
   void Awake() override { Instance = this; }
 
  private:
+  /// Off the field and back in hand.
   void TakeBack(GameObject& trap);
+  bool IsStanding(int logTrapId);
 };
 
 }  // namespace wyldra

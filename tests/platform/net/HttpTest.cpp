@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/input/InputSystem.h"
@@ -62,6 +64,58 @@ class OneShotServer : public Listener {
 std::string Answer(const std::string& status, const std::string& body) {
   return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
+
+/// Answers a request for a path under "/Pets/" and keeps its connection open. Any other request is counted by
+/// its first line and then met with a closed connection, as when the server acts and the line drops.
+class DroppingServer : public Listener {
+ public:
+  DroppingServer() {
+    worker = std::thread([this] {
+      for (int peer; (peer = accept(listener, nullptr, nullptr)) >= 0;) {
+        for (std::string request; ReadRequest(peer, request); request.clear()) {
+          const std::string line = request.substr(0, request.find("\r\n"));
+          if (line.find(" /Pets/") == line.npos) {
+            const std::lock_guard lock(guard);
+            ++seen[line];
+            break;
+          }
+          const std::string answer =
+              line.find(" /Pets/Moved ") == line.npos
+                  ? Answer("200 OK", "pets")
+                  : "HTTP/1.1 302 Found\r\nLocation: /Pets/Here\r\nContent-Length: 0\r\n\r\n";
+          send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+        close(peer);
+      }
+    });
+  }
+  ~DroppingServer() {
+    shutdown(listener, SHUT_RDWR);
+    worker.join();
+  }
+
+  int Seen(const std::string& line) {
+    const std::lock_guard lock(guard);
+    return seen[line];
+  }
+
+ private:
+  /// The head, then as many body bytes as it announces.
+  static bool ReadRequest(int peer, std::string& request) {
+    for (char byte = 0; !request.ends_with("\r\n\r\n");) {
+      if (read(peer, &byte, 1) != 1) return false;
+      request += byte;
+    }
+    const std::size_t length = request.find("Content-Length: ");
+    std::size_t body = length == request.npos ? 0 : std::stoul(request.substr(length + 16));
+    for (char byte = 0; body > 0 && read(peer, &byte, 1) == 1; --body) request += byte;
+    return true;
+  }
+
+  std::mutex guard;
+  std::map<std::string, int> seen;
+  std::thread worker;
+};
 
 /// Answers only when the test does.
 struct ManualTransport : HttpTransport {
@@ -129,6 +183,30 @@ TEST_F(HttpTest, TellsHttpErrorsFromTransportErrors) {
     EXPECT_EQ(response.status, status);
     EXPECT_NE(response.error, "");
   }
+}
+
+TEST_F(HttpTest, ARequestWhoseConnectionDiesBeforeItsReplyIsNeverSentAgain) {
+  DroppingServer server;
+  CurlTransport wire;
+  const auto exchange = [&](HttpRequest request) {
+    HttpExchange sent{std::move(request)};
+    wire.Start(sent);
+    for (const auto start = std::chrono::steady_clock::now();
+         !sent.response && std::chrono::steady_clock::now() - start < 10s;) {
+      wire.Poll(20ms);
+    }
+    return sent.response.value();
+  };
+
+  for (const auto& [method, path] : {std::pair("POST", "/Shop/BuyItem?id=1"), {"GET", "/Traps/Open?id=2"}}) {
+    // Leaves a connection open to be used again.
+    ASSERT_EQ(exchange({"GET", server.Url() + "/Pets/GetPets"}).text, "pets");
+    const HttpResponse lost = exchange({method, server.Url() + path, ""});
+    EXPECT_TRUE(lost.IsTransportError()) << path;
+    EXPECT_EQ(server.Seen(std::string(method) + " " + path + " HTTP/1.1"), 1) << path;
+  }
+  // A plain download still follows a redirect, which asks again by design.
+  EXPECT_EQ(exchange({"GET", server.Url() + "/Pets/Moved"}).text, "pets");
 }
 
 TEST_F(HttpTest, SpeaksNothingButHttp) {

@@ -70,10 +70,31 @@ TEST(TextLayout, ANameShrinksOnOneLineAndWrapsOnlyAtTheSmallestSize) {
     EXPECT_EQ(layout.fontSize, fontSize) << room.x << "x" << room.y;
     EXPECT_FALSE(layout.cut);
   }
-  // With no room for a second line, it is cut as any text is.
-  const TextLayout tooLow(kName, {Font::Default, 44, 32, true, {272, 50}, true});
-  EXPECT_EQ(Lines(tooLow), "Bartholomew th…|");
-  EXPECT_TRUE(tooLow.cut);
+}
+
+TEST(TextLayout, ANameThatItsLinesCannotHoldShrinksFurtherAndIsNeverCut) {
+  const std::string longestWord(255, 'W');
+  const struct {
+    std::string text;
+    Vec2 room;
+  } kCases[] = {
+      {"Bartholomew the Magnificent", {272, 50}},
+      {longestWord, {400, TextLayout::Height(2, 32)}},
+      {longestWord + " " + longestWord, {300, 60}},
+  };
+  for (const auto& [text, room] : kCases) {
+    const TextLayout layout(text, {Font::Default, 44, 32, true, room, true});
+    EXPECT_FALSE(layout.cut) << text;
+    EXPECT_LT(layout.fontSize, 32) << text;
+    EXPECT_LE(layout.Size().y, room.y) << text;
+    EXPECT_LE(layout.Size().x, room.x + 0.01f) << text;
+    std::string shown;
+    for (const TextLayout::Line& line : layout.lines) shown += utf8::Encode(line.characters);
+    std::string letters = text;
+    std::erase(letters, ' ');
+    std::erase(shown, ' ');
+    EXPECT_EQ(shown, letters);
+  }
 }
 
 TEST(GlyphBitmap, GrowsEachRealGlyphAsEveryCoveredPixelSwellingByItselfWould) {

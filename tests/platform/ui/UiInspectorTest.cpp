@@ -1,5 +1,7 @@
 #include "platform/ui/UiFixture.h"
 
+#include "platform/ui/InputField.h"
+
 namespace wyldra {
 namespace {
 
@@ -49,6 +51,25 @@ TEST_F(Inspecting, TheAuditNamesCutOrTinyTextsAndSmallControls) {
   AddButton(canvas, "Narrow", {0, 600}, {100, 200});
   EXPECT_THAT(UiInspector::Audit(),
               ElementsAre(HasSubstr("is cut"), HasSubstr("only 24 px"), HasSubstr("Canvas/Narrow")));
+}
+
+TEST_F(Inspecting, TheAuditNamesAFieldThatCutsItsTextButNotOneThatScrollsWhileEdited) {
+  const auto field = [&](const char* name, Vec2 corner, bool oneLine) -> InputField& {
+    GameObject& box = Box(canvas, name, corner, {300, 120});
+    InputField& field = box.Add<InputField>();
+    field.text = "Bartholomew the Magnificent the Third";
+    field.label = Label(box, "");
+    field.label->shrinkFirst = true;
+    field.label->wrap = !oneLine;
+    return field;
+  };
+  field("Whole", {0, 0}, false);
+  InputField& clipped = field("Clipped", {0, 200}, true);
+  Frames();
+  EXPECT_THAT(UiInspector::Audit(), ElementsAre(HasSubstr("Canvas/Clipped/Label: \"Bartholomew the")));
+  clipped.Focus();
+  Frames();
+  EXPECT_THAT(UiInspector::Audit(), testing::IsEmpty());
 }
 
 }  // namespace

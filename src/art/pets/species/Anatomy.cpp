@@ -94,7 +94,10 @@ void AddLeatherWings(Figure& figure, Vec3 shoulder, Vec3 span, Paint membrane) {
   const Vec3 tips[] = {at(1.05f, 0.25f), at(0.74f, -0.18f), at(0.37f, -0.36f)};
   figure.horns.push_back({kWing, Tone::Coat, shoulder, at(0.3f, 0.25f), wrist, 0.06f, 0.045f});
   figure.horns.push_back({kWing, Tone::Coat, wrist, at(0.92f, 0.85f), tips[0], 0.045f, 0.02f});
-  const Paint rib = Paint(Tone::Coat).WithOutline(0.3f);
+  // A rib lies along the membrane and gets no outline of its own: at any share of the width that reads as
+  // a fine line, its hull is thinner than a pixel once the pet stands back, and shows through the membrane
+  // as a dotted line wherever the wing is seen edge-on.
+  const Paint rib = Paint(Tone::Coat).WithOutline(0);
   figure.horns.push_back({kWing, rib, wrist, at(0.72f, 0.45f), tips[1], 0.03f, 0.016f});
   figure.horns.push_back({kWing, rib, wrist, at(0.48f, 0.3f), tips[2], 0.03f, 0.016f});
   // A corner given twice stays sharp.

@@ -12,6 +12,8 @@ namespace {
 // The baseline's depth in a line, which centres the capitals.
 constexpr float kBaselineEms = 0.9f;
 constexpr float kShrinkStep = 2;
+// Where a name that must be shown whole stops shrinking, in canvas units.
+constexpr float kTiniest = 1;
 // Lets a text fit the very size that it was measured at.
 constexpr float kSlack = 0.01f;
 constexpr char32_t kEllipsis = U'\u2026';
@@ -115,7 +117,13 @@ TextLayout::TextLayout(std::string_view text, const Request& request) : source(t
   };
   if (!shrinkFrom(std::max(request.fontSize, smallest)) && request.wrap && !wrapping) {
     wrapping = true;
-    shrinkFrom(smallest);
+    // A name is never cut: one that is too long even for its lines at the smallest size goes on shrinking.
+    if (!shrinkFrom(smallest)) {
+      while (tooTall() && fontSize > kTiniest) {
+        fontSize = std::max(kTiniest, fontSize - kShrinkStep);
+        breaking = BreakLines(characters, pen, room.x / fontSize);
+      }
+    }
   }
 
   bool linesDropped = false;

@@ -21,7 +21,8 @@ struct TextLayout {
     float minFontSize = 0;
     bool wrap = true;
     Vec2 room{0, 0};
-    /// With `wrap`: tries one line at every size down to the smallest before it breaks lines.
+    /// With `wrap`: tries one line at every size down to the smallest before it breaks lines, and shrinks
+    /// below the smallest rather than cut.
     bool shrinkFirst = false;
 
     bool operator==(const Request&) const = default;

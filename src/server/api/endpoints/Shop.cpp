@@ -9,6 +9,8 @@ Json GetInventory(Call& call) {
     Json record = records::Offer(stack.item);
     record["id"] = stack.id;
     record["quality"] = stack.quantity;
+    // So that a client whose incense reply was lost can still tell how long the one it burnt lasts.
+    if (stack.item.burnSeconds > 0) record["durationForIncense"] = stack.item.burnSeconds;
     return record;
   });
 }

@@ -1,0 +1,91 @@
+#include "battle/requests/UnsavedBattleResults.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "battle/match/BattleManager.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
+#include "core/replies/BattleReplies.h"
+#include "platform/Log.h"
+
+namespace wyldra {
+
+namespace {
+
+constexpr char urlSaveResultBattle[] = "/Battle/SaveResultBattle";
+
+void Store(const std::vector<BattleResult>& results) {
+  std::string lines;
+  for (const BattleResult& result : results) lines += json::Write(result) + "\n";
+  GamePlayerPrefs::getInstant().SaveUnsavedBattleResults(lines);
+}
+
+}  // namespace
+
+Query BattleResult::Report() const {
+  return Query(urlSaveResultBattle)
+      .Add("battleId", battleId)
+      .Add("battleStatus", battleStatus)
+      .Add("isOutGame", isOutGame != 0)
+      .Sign("checksum", battleId, battleStatus, playerId)
+      .Add("modeBattle", modeBattle)
+      .Add("sumHealthPetUser", sumHealthPetUser)
+      .Add("sumHealthPetCompetitor", sumHealthPetCompetitor);
+}
+
+bool BattleResult::IsWon() const { return battleStatus == kWon; }
+
+std::vector<BattleResult> UnsavedBattleResults::All() {
+  std::vector<BattleResult> results;
+  std::istringstream lines(GamePlayerPrefs::getInstant().GetUnsavedBattleResults());
+  for (std::string line; std::getline(lines, line);) {
+    if (std::optional<BattleResult> result = json::Read<BattleResult>(line)) results.push_back(*result);
+  }
+  return results;
+}
+
+void UnsavedBattleResults::Keep(const BattleResult& result) {
+  std::vector<BattleResult> results = All();
+  std::erase_if(results, [&](const BattleResult& each) { return each.battleId == result.battleId; });
+  results.push_back(result);
+  Store(results);
+}
+
+void UnsavedBattleResults::Forget(int battleId) {
+  std::vector<BattleResult> results = All();
+  if (std::erase_if(results, [&](const BattleResult& each) { return each.battleId == battleId; }) > 0) {
+    Store(results);
+  }
+}
+
+void CountStreaks(bool won) {
+  GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  if (won) {
+    prefs.SavContinuousWinBattle(1);
+    prefs.ResetContinuousLostBattle();
+  } else {
+    prefs.SavContinuousLostBattle(1);
+    prefs.ResetContinuousWinBattle();
+  }
+}
+
+Routine UnsavedResultRepository::SendUnsavedResults() {
+  bool anyAnswered = false;
+  for (const BattleResult& result : UnsavedBattleResults::All()) {
+    const auto reply = co_await Post<SaveBattleResultResponse>(result.Report());
+    // Unanswered again: it waits for the next visit.
+    if (!reply.Check("Save Battle Result Error")) continue;
+    UnsavedBattleResults::Forget(result.battleId);
+    anyAnswered = true;
+    // A refusal most often means that the first report did arrive, and its result was paid then.
+    if (reply->IsError()) {
+      Log::Info("Battle " + std::to_string(result.battleId) + " result refused: " + reply->desc);
+    } else {
+      CountStreaks(result.IsWon());
+    }
+  }
+  if (anyAnswered) UserInforRepository::Instance->GetUserInformation();
+}
+
+}  // namespace wyldra

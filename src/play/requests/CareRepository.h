@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/replies/PetReplies.h"
+#include "core/requests/RepositoryBase.h"
+
+namespace wyldra {
+
+class ClaimStatusPopup;
+class ItemSwipe;
+
+/// What the feeding and play requests share. A throw gives its gains ahead of the server, so a care that the
+/// server refused, or whose reply failed or could not be read, is put right: the player is told, the thrown
+/// item's gains are dropped, and the pet and the item's count are read again from the server, which may have
+/// acted all the same.
+class CareRepository : public RepositoryBase {
+ public:
+  Ref<ClaimStatusPopup> claimStatusPopup;
+
+ protected:
+  /// Whether the server took the care. Otherwise puts things right, as above.
+  bool Accepted(const Outcome<Reply<LevelUpDto>>& reply, std::string_view logLine,
+                const Ref<ItemSwipe>& thrown);
+
+ private:
+  Routine ReloadCount();
+};
+
+}  // namespace wyldra
