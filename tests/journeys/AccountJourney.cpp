@@ -209,38 +209,51 @@ TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
 }
 
-TEST_F(AccountJourney, AReferralClaimThatFailsStillLeavesTheAccountRegistered) {
+TEST_F(AccountJourney, AReferralClaimThatFailsLeadsToTheGameAndSaysThatNoBonusWasPaid) {
+  constexpr char kNotPaid[] = "Your account is ready, but the gift for your friend's code could not be paid.";
   struct Case {
     const char* name;
     std::function<void()> spoil;
-    bool reachesTheHub;
+    bool told;
   };
   const Case cases[] = {
-      {"Ada", [] {}, true},
-      {"Bea", [&] { player.Network().Fail("BonusRef", 500, 1); }, false},
-      {"Cid", [&] { player.Network().Answer("BonusRef", R"({"code":"LATER"})", 1); }, false}};
+      // The server turns the code down: no bonus, and nothing to tell.
+      {"Ada", [] {}, false},
+      {"Bea", [&] { player.Network().Fail("BonusRef", 500, 1); }, true},
+      {"Cid", [&] { player.Network().Fail("BonusRef", 0, 1); }, true},
+      {"Dot", [&] { player.Network().Hold("BonusRef"); }, true},
+      {"Eli", [&] { player.Network().Answer("BonusRef", R"({"code":"LATER"})", 1); }, true}};
   for (const Case& failure : cases) {
     SCOPED_TRACE(failure.name);
     if (&failure != cases) ChangePhone();
     failure.spoil();
     Register(failure.name, "a long secret", "NO-SUCH");
-    player.Wait(2);
+    // A claim that is never answered gives up after half a minute.
+    player.WaitForScene("MainScene", 40);
+    player.Network().Restore();
     // The log of requests outlives restarts.
     EXPECT_THAT(player.Network().Sent("BonusRef?refCode=NO-SUCH"), SizeIs(&failure - cases + 1));
-    if (!failure.reachesTheHub) {
-      EXPECT_EQ(player.Scene(), "SignInScene");
-      player.Restart();
-      player.Frame();
-      EXPECT_EQ(player.Scene(), "LoadingScene");
-    }
-    ReachHub(player);
+    WaitForHub(player);
+    EXPECT_EQ(player.Sees(kNotPaid), failure.told);
     EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+    if (failure.told) {
+      player.TapWhenReady("ClosePopUp");
+      player.Wait(0.5f);
+    }
+    CloseEventOfTheDay(player);
     EXPECT_EQ(Record()["userName"], failure.name);
 
     const nlohmann::json body = nlohmann::json::parse(player.Network().Sent("RegisterOnTheApp").back().body);
     EXPECT_EQ(body["GenderType"], "Male");
     EXPECT_EQ(body["Age"], 1);
     EXPECT_EQ(body["RefCode"], "NO-SUCH");
+
+    // Told once.
+    player.Pause();
+    player.Resume();
+    player.WaitForScene("LoadingScene");
+    ReachHub(player);
+    EXPECT_FALSE(player.Sees(kNotPaid));
   }
 }
 

@@ -1,4 +1,7 @@
+#include "collection/UserLevelUpPopup.h"
 #include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
+#include "platform/ui/Text.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
 
@@ -64,6 +67,45 @@ TEST_F(StartGameReportTest, EnoughExperienceRaisesTheLevelAFewSecondsIntoTheHub)
   EXPECT_THAT(player.Network().Sent("UserLevelUp"), testing::IsEmpty());
   player.TapWhenReady("CloseUserLvUpPopup");
   EXPECT_EQ(Prefs().GetUserInfo()->level, 2);
+}
+
+TEST_F(StartGameReportTest, ALevelPaidWhileTheLanguageChangesShowsInTheNextHub) {
+  EditWorld("starter.json", [](nlohmann::json& starter) { starter["experience"] = 80; });
+  // The reply comes while the loading scene is up, or once the next hub has started.
+  for (const bool beforeTheHub : {true, false}) {
+    SCOPED_TRACE(beforeTheHub ? "reply before the next hub" : "reply in the next hub");
+    const std::size_t asked = player.Network().Sent("UserLevelUp").size();
+    player.Network().Delay("UserLevelUp");
+    SignInAsGuest(player);
+    player.Tap("OpenSettingsCanvas");
+    player.WaitUntil([&] { return player.Network().Sent("UserLevelUp").size() > asked; });
+    // The server has paid the level by now, and its reply is on the way.
+    player.TapWhenReady("dropdown");
+    player.TapWhenReady("German (Deutsch)");
+    player.WaitForScene("LoadingScene");
+    if (beforeTheHub) player.Network().Restore();
+    WaitForHub(player);
+    player.Network().Restore();
+
+    const nlohmann::json record = player.AskServer("/UserInfor/UserInfor")["data"];
+    EXPECT_EQ(record["level"], 2);
+    player.WaitUntil([&] { return player.CanTap("CloseUserLvUpPopup"); });
+    EXPECT_EQ(player.Find<UserLevelUpPopup>().userLevel->text, "2");
+    EXPECT_THAT(player.Network().Sent("UserLevelUp"), testing::SizeIs(asked + 1));
+    player.TapWhenReady("CloseUserLvUpPopup");
+    player.Wait(6);
+    EXPECT_EQ(UserInforRepository::Instance->userInfor->level, 2);
+    EXPECT_THAT(player.Network().Sent("UserLevelUp"), testing::SizeIs(asked + 1));
+    // Collected, it is not shown again.
+    ComeBackFromTheBackground();
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("CloseUserLvUpPopup"));
+
+    // A new player for the second round.
+    for (const char* file : {"preferences.json", "device-id"}) std::filesystem::remove(DataDir() / file);
+    player.Restart();
+    player.Network().Restore();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace wyldra::test {
 namespace {
@@ -52,9 +53,12 @@ void ScriptedNetwork::Lose(std::string urlPart, int times) {
 
 void ScriptedNetwork::Hold(std::string urlPart) { heldUrlParts.push_back(std::move(urlPart)); }
 
+void ScriptedNetwork::Delay(std::string urlPart) { delayedUrlParts.push_back(std::move(urlPart)); }
+
 void ScriptedNetwork::Restore() {
   rules.clear();
   heldUrlParts.clear();
+  delayedUrlParts.clear();
 }
 
 std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
@@ -66,11 +70,22 @@ std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
 
 void ScriptedNetwork::Deliver(std::chrono::milliseconds patience) {
   unsent.remove_if([&](HttpExchange* exchange) {
-    const auto holds = [&](const std::string& urlPart) { return Matches(exchange->request, urlPart); };
-    if (std::ranges::any_of(heldUrlParts, holds)) return false;
+    const auto matches = [&](const std::string& urlPart) { return Matches(exchange->request, urlPart); };
+    const bool delayed = std::ranges::any_of(delayedUrlParts, matches);
+    if (const auto late = lateResponses.find(exchange); late != lateResponses.end()) {
+      if (delayed) return false;
+      exchange->response = std::move(late->second);
+      lateResponses.erase(late);
+      return true;
+    }
+    if (std::ranges::any_of(heldUrlParts, matches)) return false;
     exchange->response = ScriptedResponse(exchange->request);
     if (!exchange->response) Carry(*exchange, patience);
-    return true;
+    if (!delayed) return true;
+    if (!exchange->response) wire.Cancel(*exchange);
+    lateResponses[exchange] =
+        std::exchange(exchange->response, std::nullopt).value_or(HttpResponse{.error = "no reply"});
+    return false;
   });
 }
 
@@ -87,6 +102,7 @@ void ScriptedNetwork::Start(HttpExchange& exchange) {
 }
 
 void ScriptedNetwork::Cancel(HttpExchange& exchange) {
+  lateResponses.erase(&exchange);
   if (unsent.remove(&exchange) == 0) wire.Cancel(exchange);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ class ScriptedNetwork : public HttpTransport {
   void Lose(std::string urlPart, int times = kAlways);
   /// Keeps those requests in flight, unseen by the server, until `Restore`, or until the game gives up.
   void Hold(std::string urlPart);
+  /// Lets those requests reach the server at once, but keeps each reply from the game until `Restore`, or
+  /// until the game gives up: a reply that is still on its way.
+  void Delay(std::string urlPart);
   /// Forgets every rule, and lets the held requests go on.
   void Restore();
 
@@ -58,6 +62,8 @@ class ScriptedNetwork : public HttpTransport {
   CurlTransport wire;
   std::vector<Rule> rules;
   std::vector<std::string> heldUrlParts;
+  std::vector<std::string> delayedUrlParts;
+  std::map<HttpExchange*, HttpResponse> lateResponses;
   std::list<HttpExchange*> unsent;
   std::vector<HttpRequest> sent;
 };

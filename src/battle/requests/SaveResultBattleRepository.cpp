@@ -71,6 +71,9 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
   CountResult(result.IsWon());
   response = *reply;
   BattleSummaryRepository::Instance->BattleSumary();
+  // The result pays gold and diamonds, and the next scene opens with the stored record, so that must hold
+  // them.
+  UserInforRepository::Instance->GetUserInformation();
   if (isLate) co_return;
 
   if (FindOn<BattleController>(kGameManager)->isQuit) {

@@ -43,7 +43,8 @@ Routine UserInforRepository::GetUserInfor() {
   const bool accepted = !reply->IsError() && reply->data.id != 0;
   if (accepted) {
     userInfor = std::make_shared<UserInforDto>(reply->data);
-    if (inHub) ShowRecord();
+    // Every scene's wallet follows the record; the rest of the displays are the hub's.
+    inHub ? ShowRecord() : GetGoldAndDiamond();
     GamePlayerPrefs::getInstant().SaveUserInfo(userInfor);
   }
   if (inHub && achievementRepository) achievementRepository->GetAchievement();

@@ -32,7 +32,7 @@ class UserInforRepository : public RepositoryBase {
   Ref<InputField> name, email, age, gender;
   Ref<Slider> experienceBar;
 
-  /// Reloads the record from the server. Only the hub's displays follow.
+  /// Reloads the record from the server. The wallet follows in every scene, the other displays in the hub.
   Routine GetUserInfor();
   void GetUserInformation() { StartRoutine(GetUserInfor()); }
   void GetUserInformationInCache();

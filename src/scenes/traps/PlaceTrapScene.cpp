@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kSpawnPoints = 10;
 
-/// Outside the hub, the player record does not refresh its displays by itself.
-class WalletKeeper : public Component {
-  void LateUpdate() override { UserInforRepository::Instance->GetGoldAndDiamond(); }
-};
-
 void WireController(TrapSceneController& controller) {
   controller.trapSceneSource = AddSound(controller.Object());
   controller.trapSpawnSound = art::Sound(art::Sfx::TrapSpawn);
@@ -42,7 +37,6 @@ void BuildTopRow(const TrapScene& scene) {
   constexpr float kTop = kMargin + 20, kHeight = 88;
   scene.player.diamond.push_back(
       Counter(scene.hud, "diamond", At(Alignment::TopRight, {240, kHeight}, {kMargin, kTop})));
-  scene.hud.Add<WalletKeeper>();
 
   GameObject& tally =
       Pill(scene.hud, At(Alignment::TopRight, {270, kHeight}, {kMargin + 280, kTop})).Object();

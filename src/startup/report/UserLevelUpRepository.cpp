@@ -10,20 +10,52 @@ constexpr char urlUserLevelUp[] = "/UserInfor/UserLevelUp";
 constexpr float kCheckDelaySeconds = 5;
 }  // namespace
 
-void UserLevelUpRepository::Start() { Invoke(&UserLevelUpRepository::CheckUserLevelUp, kCheckDelaySeconds); }
+void UserLevelUpRepository::Start() {
+  UserLevelUpCourier::Find().HandOver(*this);
+  Invoke(&UserLevelUpRepository::CheckUserLevelUp, kCheckDelaySeconds);
+}
 
 void UserLevelUpRepository::CheckUserLevelUp() {
   const UserInforDto& player = *UserInforRepository::Instance->userInfor;
   if (player.experience > 0 && player.experience >= player.experienceLevelUp) UserLevelUpAPI();
 }
 
-Routine UserLevelUpRepository::GetUserLevelUp() {
-  const auto reply = co_await Get<UserLevelUpResponse>(Query(urlUserLevelUp));
-  if (!reply.Check("error", claimStatusPopup)) co_return;
-  reponses = *reply;
-  if (!reponses.IsOk()) co_return;
+void UserLevelUpRepository::UserLevelUpAPI() { UserLevelUpCourier::Find().Send(); }
+
+void UserLevelUpRepository::Receive(const Outcome<UserLevelUpResponse>& reply) {
+  if (reply.Check("error", claimStatusPopup)) Show(*reply);
+}
+
+void UserLevelUpRepository::Show(const UserLevelUpResponse& reply) {
+  reponses = reply;
+  if (!reponses.IsOk()) return;
   UserInforRepository::Instance->GetUserInformation();
   userLevelUpPopup->OpenUserLevelUpPopup();
+}
+
+UserLevelUpCourier& UserLevelUpCourier::Find() {
+  if (const Ref<UserLevelUpCourier> courier = FindByType<UserLevelUpCourier>()) return *courier;
+  GameObject& object = GameObject::Create("UserLevelUpCourier");
+  object.KeepAcrossLoads();
+  return object.Add<UserLevelUpCourier>();
+}
+
+void UserLevelUpCourier::Send() {
+  if (!onItsWay) StartRoutine(Request());
+}
+
+void UserLevelUpCourier::HandOver(UserLevelUpRepository& hub) {
+  if (!uncollected) return;
+  hub.Show(*uncollected);
+}
+
+Routine UserLevelUpCourier::Request() {
+  onItsWay = true;
+  const auto reply = co_await Get<UserLevelUpResponse>(Query(urlUserLevelUp));
+  onItsWay = false;
+  if (reply && reply->IsOk()) uncollected = *reply;
+  // Between hubs there is no one to tell of a failure, and the next hub reloads what the server holds.
+  if (const Ref<UserLevelUpRepository> hub = UserLevelUpRepository::instance) hub->Receive(reply);
 }
 
 }  // namespace wyldra

@@ -29,13 +29,24 @@ Routine ChooseLanguage::FillList() {
     dropdown->options.push_back(locale.name);
   }
   dropdown->value = GamePlayerPrefs::getInstant().GetLanguage();
-  LocaleSelected(dropdown->value);
+  // Selecting the stored language never restarts the hub, which has sent its requests already.
+  Apply(dropdown->value);
   dropdown->onValueChanged.Add(LocaleSelected);
 }
 
+void ChooseLanguage::Awake() {
+  instance = this;
+  // Armed by the settings screen of an earlier hub, left without a choice.
+  *isReload = false;
+}
+
 void ChooseLanguage::LocaleSelected(int index) {
-  Log::Info("INDEX " + std::to_string(index));
   if (std::exchange(*isReload, false)) Scenes::Load(kLoadingScene);
+  Apply(index);
+}
+
+void ChooseLanguage::Apply(int index) {
+  Log::Info("INDEX " + std::to_string(index));
   GamePlayerPrefs::getInstant().SaveLanguage(index);
   SelectStoredLocale();
 }

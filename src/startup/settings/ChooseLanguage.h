@@ -14,17 +14,18 @@ class ChooseLanguage : public Component {
 
   Ref<Dropdown> dropdown;
 
-  /// Stores and selects the language, and restarts the hub if that was armed.
+  /// Stores and selects the language, and restarts the hub if the settings screen of this hub armed that.
   static void LocaleSelected(int index);
   static void SelectStoredLocale();
   /// Arms the restart.
   void CanReloadScene() { *isReload = true; }
 
-  void Awake() override { instance = this; }
+  void Awake() override;
   void Start() override { StartRoutine(FillList()); }
 
  private:
   Routine FillList();
+  static void Apply(int index);
 
   static inline PerRun<bool> isReload;
 };

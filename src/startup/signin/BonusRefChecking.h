@@ -8,6 +8,8 @@ namespace wyldra {
 class BonusRefChecking : public Component {
  public:
   bool refCode = false;
+  /// The claim failed or was never answered, so the hub is to say that no bonus came of it.
+  bool claimFailed = false;
 
   void RefCodeReset(bool status) { refCode = status; }
 

@@ -16,17 +16,16 @@ constexpr char urlBonusRef[] = "/UserInfor/BonusRef";
 Routine BonusRefRepository::BonusRefAPI() {
   const auto reply = co_await Post<BonusRefReponse>(
       Query(urlBonusRef).AddEscaped("refCode", onTheAppRepository->refCode->text));
-  if (!reply.Check("error")) co_return;
-
-  *reponse = *reply;
-  Log::Info(reply->code);
-  if (reply->IsOk()) {
-    if (const auto flag = FindByType<BonusRefChecking>()) flag->refCode = true;
-  } else if (reply->IsError()) {
-    Log::Info(reply->desc);
-  } else {
-    co_return;
+  const Ref<BonusRefChecking> flag = FindByType<BonusRefChecking>();
+  if (reply.Check("error")) {
+    *reponse = *reply;
+    Log::Info(reply->code);
+    if (reply->IsOk() && flag) flag->refCode = true;
+    if (reply->IsError()) Log::Info(reply->desc);
   }
+  // The account exists by now, so the player goes on to the game whatever became of the claim.
+  const bool answered = reply && (reply->IsOk() || reply->IsError());
+  if (!answered && flag) flag->claimFailed = true;
   Scenes::Load(kLoadingScene);
 }
 

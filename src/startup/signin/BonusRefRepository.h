@@ -8,7 +8,8 @@ namespace wyldra {
 
 class RegisterOnTheAppRepository;
 
-/// Claims the bonus for the referral code typed at registration, and goes on to the hub.
+/// Claims the bonus for the referral code typed at registration, and goes on to the hub however the claim
+/// ends.
 class BonusRefRepository : public RepositoryBase {
  public:
   static inline Ref<BonusRefRepository> Instance;

@@ -1,0 +1,99 @@
+#include "core/SceneNames.h"
+#include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
+#include "platform/text/Culture.h"
+#include "platform/ui/Text.h"
+#include "support/BattleSteps.h"
+#include "support/HubSteps.h"
+#include "support/Journey.h"
+#include "support/TrapSteps.h"
+
+namespace wyldra::test {
+namespace {
+
+using testing::SizeIs;
+
+class HubJourney : public Journey {
+ protected:
+  /// What every wallet display of the scene shows.
+  std::vector<std::string> WalletTexts() {
+    std::vector<std::string> texts;
+    for (const auto& label : UserInforRepository::Instance->gold) texts.push_back("gold " + label->text);
+    for (const auto& label : UserInforRepository::Instance->diamond)
+      texts.push_back("diamonds " + label->text);
+    return texts;
+  }
+
+  /// What each of them should show: the server's figures.
+  std::vector<std::string> ServersWallet() {
+    const nlohmann::json record = player.AskServer("/UserInfor/UserInfor")["data"];
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < UserInforRepository::Instance->gold.size(); ++i)
+      texts.push_back("gold " + Culture::Grouped(record["gold"].get<double>()));
+    for (std::size_t i = 0; i < UserInforRepository::Instance->diamond.size(); ++i)
+      texts.push_back("diamonds " + Culture::Grouped(record["diamond"].get<double>()));
+    return texts;
+  }
+};
+
+TEST_F(HubJourney, ASettingsScreenLeftWithoutAChoiceLeavesTheNextVisitToStartOnce) {
+  SignInAsGuest(player);
+  const std::pair<const char*, std::function<void()>> ways[] = {{"closed, and back from the background",
+                                                                 [&] {
+                                                                   player.TapWhenReady("CloseSettingsCanvas");
+                                                                   player.Wait(1);
+                                                                   player.Pause();
+                                                                   player.Resume();
+                                                                   player.WaitForScene(kLoadingScene);
+                                                                 }},
+                                                                {"left for the race track", [&] {
+                                                                   player.TapWhenReady("GotoPetRacingScnene");
+                                                                   player.WaitForScene("RacingScene");
+                                                                   player.TapWhenReady("GoToLoadingScene");
+                                                                 }}};
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    player.TapWhenReady("OpenSettingsCanvas");
+    player.Wait(1);
+    leave();
+    const char* startUp[] = {"/UserInfor/UserInfor", "/Game/StartGame", "/Pets/GetListPetOfUser"};
+    std::vector<std::size_t> before;
+    for (const char* request : startUp) before.push_back(player.Network().Sent(request).size());
+    ReachHub(player);
+    player.Wait(6);
+    EXPECT_EQ(player.Scene(), kMainScene);
+    for (std::size_t i = 0; i < std::size(startUp); ++i)
+      EXPECT_THAT(player.Network().Sent(startUp[i]), SizeIs(before[i] + 1)) << startUp[i];
+  }
+}
+
+TEST_F(HubJourney, AfterAWonBattleTheHubShowsTheServersWalletFromItsFirstFrame) {
+  ReachTournamentsWithATeam(*this);
+  const double goldBefore = player.AskServer("/UserInfor/UserInfor")["data"]["gold"];
+  StartMatch(player, Tournament::Speed);
+  PlayMatch(player);
+  player.WaitForText("VICTORY!");
+  OpenReward(player);
+  player.TapWhenReady("OK");
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitUntil([&] { return player.Scene() == kMainScene && !WalletTexts().empty(); });
+  player.Frame();
+  // The hub's own reload may take its time, or never come: what it opens with must already be right.
+  EXPECT_EQ(WalletTexts(), ServersWallet());
+  EXPECT_GT(player.AskServer("/UserInfor/UserInfor")["data"]["gold"].get<double>(), goldBefore);
+}
+
+TEST_F(HubJourney, AWalletOutsideTheHubFollowsTheReloadedRecord) {
+  SignInAsGuest(player);
+  // A stored record that the server no longer agrees with, as after a reply that was lost.
+  auto stale = std::make_shared<UserInforDto>(*UserInforRepository::Instance->userInfor);
+  stale->gold = 3;
+  stale->diamond = 7;
+  GamePlayerPrefs::getInstant().SaveUserInfo(stale);
+  EnterTrapScene(player);
+  EXPECT_THAT(WalletTexts(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(WalletTexts(), ServersWallet());
+}
+
+}  // namespace
+}  // namespace wyldra::test
