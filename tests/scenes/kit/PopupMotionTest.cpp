@@ -52,12 +52,16 @@ TEST_F(PopupMotion, AnEarlyTapOnTheButtonClosesThePopupAndALaterOpenShowsIt) {
       Frames(60);
       EXPECT_FALSE(popup.IsOpen());
 
-      popup.Open();
-      Frames(60);
-      EXPECT_EQ(popup.popup.frame.localScale.x, 1);
-      Tap(popup.button);
-      Frames(60);
+      // Opened again once closed, and then while it shrinks away.
+      for (const int closingFrames : {4, 60}) {
+        popup.Open();
+        Frames(60);
+        EXPECT_EQ(popup.popup.frame.localScale.x, 1);
+        Tap(popup.button);
+        Frames(closingFrames);
+      }
       EXPECT_FALSE(popup.IsOpen());
+      EXPECT_EQ(clicks.size(), 3);
     }
   }
 }
