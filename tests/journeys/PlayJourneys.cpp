@@ -175,17 +175,38 @@ TEST_F(Play, ARefusedOrFailedMealOrGameIsToldAndTheFiguresAreTheServers) {
   }
 }
 
-TEST_F(Play, AMealThrownOfflineLeavesThePetAsItWas) {
+TEST_F(Play, AMealOrGameThrownOfflineSaysSoAndTheFiguresAreTheServersOnceOnline) {
   Enter();
+  const auto& labels = player.Find<HealthAndExpProccess>();
   const std::string experience = PetOnServer()["experience"].dump();
-  PickFood(player, "Apple");
-  player.SetOffline(true);
-  ThrowItem(player);
-  player.WaitUntil([&] { return player.CanTap("ClosePopUp"); }, 5, "the message");
-  player.SetOffline(false);
-  player.TapWhenReady("ClosePopUp");
-  player.Wait(1);
-  EXPECT_EQ(player.Find<HealthAndExpProccess>().exp->text, experience);
+  for (const char* item : {"Apple", "Teddy Bear"}) {
+    SCOPED_TRACE(item);
+    const std::string count = std::to_string(CountOnServer(item));
+    Pick(player, item);
+    player.SetOffline(true);
+    const Ref<GameObject> thrown = FindByTag(IsToy(item) ? PlayTag::kToy : PlayTag::kFood);
+    bool toldOtherwise = false;
+    const auto watch = [&] { toldOtherwise = toldOtherwise || player.Sees("error, please"); };
+    ThrowItem(player);
+    player.WaitUntil([&] { return watch(), player.CanTap("ClosePopUp"); }, 5, "the message");
+    EXPECT_TRUE(player.Sees("No internet connection, please connect and try again!")) << player.Describe();
+    // At once, while the message is still opening.
+    player.Tap("ClosePopUp");
+    player.WaitUntil([&] { return watch(), !thrown && CanPick(); }, 20, "the pet's return");
+    // Long enough for the reloads that follow a failure.
+    for (int frame = 0; frame < 120; ++frame) {
+      watch();
+      player.Frame();
+    }
+    EXPECT_FALSE(toldOtherwise);
+    EXPECT_FALSE(player.CanTap("ClosePopUp")) << "nothing else to tell: " << player.Describe();
+    EXPECT_EQ(labels.exp->text, experience);
+
+    player.SetOffline(false);
+    player.WaitUntil([&] { return ItemUsing::instance->quanlity == count; }, 5, "the server's count");
+    EXPECT_EQ(ItemUsing::instance->quanlityText->VisibleText(), count);
+    EXPECT_FALSE(player.CanTap("ClosePopUp")) << player.Describe();
+  }
   player.TapWhenReady("OpenInforPopUp");
   player.WaitForText("EXP: " + experience, 2);
 }

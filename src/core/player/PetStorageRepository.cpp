@@ -10,18 +10,20 @@ void PetStorageRepository::Start() {
   GetPetStorage();
 }
 
-Routine PetStorageRepository::GetPetStorageData() { return Load(kNetworkError, nullptr); }
+Routine PetStorageRepository::GetPetStorageData() { co_await Load(kNetworkError, nullptr); }
 
-Routine PetStorageRepository::ResetPetStorageData() { return Load(kServerError, petInfo); }
+Routine PetStorageRepository::ResetPetStorageData() { co_await Load(kServerError, petInfo); }
 
-Routine PetStorageRepository::Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh) {
+Task<bool> PetStorageRepository::Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh) {
+  const Ref<ClaimStatusPopup> popup = errorMessage ? claimStatusPopup : nullptr;
   const auto reply = co_await Get<PetStorageListResponse>(Query(urlPetStorage));
-  if (!reply.Check("Pet Storage Error", claimStatusPopup, errorMessage)) co_return;
+  if (!reply.Check("Pet Storage Error", popup, errorMessage)) co_return false;
   Log::Info("Get Pet Storage Success");
   response = *reply;
   onLoaded.Raise();
   if (panelToRefresh) panelToRefresh->ResetInformation();
-  if (response.IsError()) claimStatusPopup->OpenPopUp(errorMessage);
+  if (response.IsError() && popup) popup->OpenPopUp(errorMessage);
+  co_return !response.IsError();
 }
 
 }  // namespace wyldra

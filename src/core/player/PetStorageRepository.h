@@ -24,12 +24,16 @@ class PetStorageRepository : public RepositoryBase {
   /// The play scene's reload, which also refreshes the pet information panel.
   void ResetPetStorage() { StartRoutine(ResetPetStorageData()); }
   Routine ResetPetStorageData();
+  /// The same reload after a failure that the player has been told of: it tells of none of its own. Whether
+  /// the list came.
+  Task<bool> ResetPetStorageQuietly() { return Load(nullptr, petInfo); }
 
   void Awake() override { Instance = this; }
   void Start() override;
 
  private:
-  Routine Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh);
+  /// A null `errorMessage` tells the player nothing.
+  Task<bool> Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh);
 
   Ref<PetInformationPanel> petInfo;
 };

@@ -1,11 +1,15 @@
 #include "scenes/kit/Popup.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/helpers/Motion.h"
 #include "core/popups/PopupTurns.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/system/Placement.h"
 #include "scenes/kit/Sheet.h"
 #include "scenes/kit/Skin.h"
 
@@ -37,6 +41,42 @@ class PopupKeeper : public Widget {
   }
 };
 
+/// A tap is a finger that comes up on the control that it went down on, and a growing popup moves its
+/// controls out from under the finger. So the popup stands still from when a finger lands on it until the
+/// finger lifts: a tap on its button counts however early, and a close that it makes is not undone.
+class StillUnderFinger : public Component {
+ public:
+  void Update() override {
+    GameObject& frame = Object();
+    const std::optional<Touch>& touch = Input::FirstTouch();
+    if (touch && touch->phase == TouchPhase::Began) {
+      const Placement placed = Placement::Of(frame);
+      isHeld = !placed.IsCollapsed() && placed.Contains(touch->position);
+    }
+    if (!touch || touch->phase == TouchPhase::Ended) isHeld = false;
+
+    const float scale = frame.localScale.x;
+    if (isHeld && Tween::TargetScale(frame) > scale) {
+      stopped = {.at = scale, .growingTo = Tween::TargetScale(frame)};
+      Tween::Stop(frame, Tween::Channel::Scale);
+    }
+    if (isHeld || !stopped) return;
+    // Unless what the finger tapped has closed, hidden or opened the popup meanwhile, it goes on growing.
+    if (scale == stopped->at && Tween::TargetScale(frame) == scale) {
+      Tween::Scale(frame, stopped->growingTo, Motion::kOpenSeconds * (stopped->growingTo - scale));
+    }
+    stopped.reset();
+  }
+
+ private:
+  struct Stop {
+    float at, growingTo;
+  };
+
+  bool isHeld = false;
+  std::optional<Stop> stopped;
+};
+
 class PopWhenShown : public Component {
   void OnEnable() override {
     Tween::SetScale(Object(), 0.6f);
@@ -54,6 +94,7 @@ Popup MakePopup(GameObject& canvas, std::string name, const std::string& titleKe
   GameObject& frame = Group(holder, std::move(name), At(Alignment::Center, {kWidth, 0}, {0, -30}));
   frame.localScale = Vec3(0);
   frame.Add<WatchedPopup>();
+  frame.Add<StillUnderFinger>();
   Paint(frame, skin::Card()).blocksTouches = true;
   keeper.frame = frame;
 
