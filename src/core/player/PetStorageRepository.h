@@ -30,6 +30,8 @@ class PetStorageRepository : public RepositoryBase {
 
  private:
   Routine Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh);
+  /// A catch whose reply and check were both lost counts once the list shows its pet.
+  void SettleUnconfirmedCatch() const;
 
   Ref<PetInformationPanel> petInfo;
 };
