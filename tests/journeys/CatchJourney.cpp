@@ -6,6 +6,7 @@
 #include "core/Texts.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetStorageRepository.h"
+#include "platform/device/Device.h"
 #include "platform/text/Localization.h"
 #include "support/CollectionSteps.h"
 #include "support/ShopSteps.h"
@@ -14,6 +15,26 @@ namespace wyldra::test {
 namespace {
 
 using CatchJourney = CatchFixture;
+
+/// From the hub: uses the incense, which the server spends, while both its reply and the inventory that
+/// would tell are lost.
+void SpendIncenseUnheard(TestPlayer& player, std::string_view name) {
+  OpenBag(player);
+  OpenItem(player, name);
+  player.Network().Lose("/Pets/UseIncense", 1);
+  player.Network().Fail(ItemRepository::urlItem, 0, 1);
+  player.Tap("UseItem");
+  player.WaitForText(kNetworkError, 5);
+}
+
+/// Closes the message of a failed use and the bag, which opens again with the server's figures.
+void CloseBagAfterFailure(TestPlayer& player) {
+  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady("CloseItemInformationPopUp");
+  player.WaitUntil([&] { return player.CanTap("CloseInventoryCanvas"); }, 5, "the bag");
+  player.Tap("CloseInventoryCanvas");
+  player.Wait(1);
+}
 
 TEST_F(CatchJourney, FourEasyCatchesAnEscapeAndAPetThatLeaves) {
   EXPECT_TRUE(player.Sees("Walk a few steps"));
@@ -211,22 +232,37 @@ TEST_F(CatchJourney, APetCaughtByTheServerShowsCaughtThoughItsReplyWasLost) {
   CollectCatch(player);
   EXPECT_EQ(Prefs().GetPetCaught(), 1);
 
-  // The next catch's reply is lost, and so is the list that would tell: the player hears of the network.
-  WalkUntilPetAppears(player);
-  player.Network().Lose("/Pets/CatchPet", 1);
-  player.Network().Fail("/Pets/GetListPetOfUser", 0, 1);
-  HitPet(player);
-  player.WaitForText(kNetworkError, 12);
-  player.TapWhenReady("ClosePopUp");
-  EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
-  EXPECT_EQ(Prefs().GetPetCaught(), 1);
+  // The next catches' replies are lost, and so is the list that would tell: the player hears of the network.
+  // The first of them never reached the server, the second did.
+  for (const bool reached : {false, true}) {
+    SCOPED_TRACE(reached ? "reached the server" : "never reached it");
+    WalkUntilPetAppears(player);
+    if (reached) player.Network().Lose("/Pets/CatchPet", 1);
+    if (!reached) player.Network().Fail("/Pets/CatchPet", 0, 1);
+    player.Network().Fail("/Pets/GetListPetOfUser", 0, 1);
+    HitPet(player);
+    player.WaitForText(kNetworkError, 12);
+    player.TapWhenReady("ClosePopUp");
+    EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+    EXPECT_EQ(Prefs().GetPetCaught(), 1);
+    player.TapWhenReady("ClosePetOutPopup");
+  }
 
+  // The hub's list shows which was caught, and that one counts, once, whenever the game is killed.
   LeaveCatchScene(player);
   const nlohmann::json pets = player.AskServer(PetStorageRepository::urlPetStorage)["data"];
   EXPECT_EQ(PetStorageRepository::Instance->response.data.size(), pets.size());
   EXPECT_EQ(pets.size(), 3u);
+  const auto reported = [&] { return player.AskServer("/UserInfor/UserInfor")["data"]["totalPetCaught"]; };
   player.Wait(4);
-  EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["totalPetCaught"], 1);
+  EXPECT_EQ(reported().get<int>() + Prefs().GetPetCaught(), 2);
+  for (int restart = 0; restart < 2; ++restart) {
+    player.Restart();
+    ReachHub(player);
+    player.Wait(4);
+    EXPECT_EQ(reported(), 2);
+    EXPECT_EQ(Prefs().GetPetCaught(), 0);
+  }
 }
 
 TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
@@ -281,12 +317,7 @@ TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
   LeaveCatchScene(player);
 
   // Spent, and the game killed before it heard: the next start lights it.
-  OpenBag(player);
-  OpenItem(player, "Super Incense");
-  player.Network().Lose("/Pets/UseIncense", 1);
-  player.Network().Fail(ItemRepository::urlItem, 0, 1);
-  player.Tap("UseItem");
-  player.WaitForText(kNetworkError, 5);
+  SpendIncenseUnheard(player, "Super Incense");
   player.Restart();
   ReachHub(player);
   player.Wait(1);
@@ -294,6 +325,74 @@ TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
   EXPECT_TRUE(burning());
   EXPECT_EQ(Prefs().GetTypeIncense(), "SuperIncense");
   EXPECT_EQ(Prefs().GetIncenseDuration(), 3600);
+}
+
+TEST_F(CatchJourney, AnIncenseInDoubtIsSettledBeforeTheNextIsUsed) {
+  LeaveCatchScene(player);
+  // Spent, with its reply lost and the inventory that would tell lost too.
+  SpendIncenseUnheard(player, "Incense");
+  CloseBagAfterFailure(player);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "");
+
+  // The next never reaches the server: the first, which it spent, burns from when it was used.
+  player.Skip(60);
+  OpenBag(player);
+  OpenItem(player, "Super Incense");
+  player.Network().Fail("/Pets/UseIncense", 0, 1);
+  player.Tap("UseItem");
+  player.WaitForText(kNetworkError, 5);
+  CloseBagAfterFailure(player);
+  EXPECT_EQ(OwnedOnServer(player, "Incense"), 0);
+  EXPECT_EQ(OwnedOnServer(player, "Super Incense"), 1);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "Incense");
+  EnterCatchScene(player);
+  EXPECT_TRUE(player.Find<CheckingInsence>().isUsingIncense);
+  EXPECT_TRUE(player.Sees("0:28:"));
+}
+
+TEST_F(CatchJourney, WhatOnePlayerLeftInDoubtIsNeverSettledForTheNextOnTheSamePhone) {
+  const int rings = OwnedOnServer(player, "Ring");
+  const auto stackOf = [&](std::string_view name) {
+    const nlohmann::json inventory = player.AskServer(ItemRepository::urlItem)["data"];
+    const auto stack =
+        std::ranges::find(inventory, name, [](const nlohmann::json& entry) { return entry["name"]; });
+    return stack == inventory.end() ? 0 : (*stack)["id"].get<int>();
+  };
+  const int incense = stackOf("Incense");
+
+  // The first player spends an incense that the game never hears of, and throws rings it never reports.
+  LeaveCatchScene(player);
+  SpendIncenseUnheard(player, "Incense");
+  CloseBagAfterFailure(player);
+  EnterCatchScene(player);
+  for (int ring = 0; ring < 2; ++ring) {
+    ThrowRing(player);
+    player.Wait(1);
+  }
+  const int firstPlayer = Prefs().GetUserInfo()->id;
+
+  // The token is forgotten, and a new guest plays on the phone.
+  Prefs().ForgetAccessToken();
+  std::filesystem::remove(Device::DataPath("device-id"));
+  const std::size_t reports = player.Network().Sent("/Pets/UseRing").size();
+  // A server whose copy ids are each player's own would show the second player a stack of the same id.
+  player.Network().Answer(
+      ItemRepository::urlItem,
+      R"({"code":"OK","data":[{"id":)" + std::to_string(incense) +
+          R"(,"name":"Incense","quality":0,"itemTypeChild":"Incense","durationForIncense":1800}]})",
+      1);
+  player.Restart();
+  SignInAsGuest(player);
+  player.Wait(2);
+  ASSERT_NE(Prefs().GetUserInfo()->id, firstPlayer);
+  EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), reports);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "");
+
+  EnterCatchScene(player);
+  EXPECT_EQ(Rings().ringCountNumber, rings);
+  LeaveCatchScene(player);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings);
+  EXPECT_EQ(OwnedOnServer(player, "Incense"), 1);
 }
 
 TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {

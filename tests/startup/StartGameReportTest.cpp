@@ -39,6 +39,19 @@ TEST_F(StartGameReportTest, StepsAndCatchesWaitUntilAReportIsAccepted) {
   EXPECT_EQ(Prefs().GetStep(), 0);
   EXPECT_EQ(Prefs().GetPetCaught(), 0);
   EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["totalStep"], 25);
+
+  // A catch counted while a report is on its way waits for the next one.
+  Prefs().SavePetCaugth();
+  player.Network().Hold("StartGame");
+  const std::size_t reports = player.Network().Sent("StartGame").size();
+  player.Pause();
+  player.Resume();
+  player.WaitUntil([&] { return player.Network().Sent("StartGame").size() > reports; }, 20, "the report");
+  Prefs().SavePetCaugth();
+  player.Network().Restore();
+  ReachHub(player);
+  EXPECT_EQ(Prefs().GetPetCaught(), 1);
+  EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["totalPetCaught"], 2);
 }
 
 TEST_F(StartGameReportTest, MaintenanceBlocksTheHubAndSaysUntilWhen) {

@@ -13,7 +13,10 @@ namespace wyldra {
 Routine PetCatchRepository::PostCatchingPet() {
   verdict = Verdict::Awaited;
   const int petWaitingId = PetGenerateRepository::WildPet().id;
-  const int playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id;
+  GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  const int playerId = prefs.GetUserInfo()->id;
+  // Kept before the send: when neither the reply nor the list of pets comes, the hub's next list tells.
+  prefs.SaveCatchUnconfirmed(petWaitingId);
   const auto reply = co_await Post<PetCatchResponse>(
       Query(urlCatchingPet)
           .Add("petWaitingId", petWaitingId)
@@ -22,8 +25,9 @@ Routine PetCatchRepository::PostCatchingPet() {
   if (reply.Failed() || !reply) {
     // The server may have caught the pet all the same: its list of the player's pets tells.
     reply.ReportFailure("Catch pet error");
-    const bool caught = co_await FindCaughtPet(petWaitingId);
-    if (!caught) {
+    const std::optional<bool> caught = co_await FindCaughtPet(petWaitingId);
+    if (caught == false) prefs.SettleCatch(petWaitingId, false);
+    if (caught != true) {
       verdict = Verdict::Lost;
       claimStatusPopup->OpenPopUp(reply.Failed() ? kNetworkError : kServerError);
       co_return;
@@ -31,19 +35,20 @@ Routine PetCatchRepository::PostCatchingPet() {
   } else {
     response = *reply;
     if (response.IsError()) {
+      prefs.SettleCatch(petWaitingId, false);
       verdict = Verdict::Lost;
       claimStatusPopup->OpenPopUp(kServerError);
       co_return;
     }
   }
   verdict = Verdict::Caught;
-  GamePlayerPrefs::getInstant().SavePetCaugth();
+  prefs.SettleCatch(petWaitingId, true);
   CatchTutorial::Finish();
 }
 
-Task<bool> PetCatchRepository::FindCaughtPet(int petWaitingId) {
+Task<std::optional<bool>> PetCatchRepository::FindCaughtPet(int petWaitingId) {
   const auto pets = co_await Get<PetStorageListResponse>(Query(PetStorageRepository::urlPetStorage));
-  if (pets.ReportFailure("Pet Storage Error") || !pets || !pets->IsOk()) co_return false;
+  if (pets.ReportFailure("Pet Storage Error") || !pets || !pets->IsOk()) co_return std::nullopt;
   const auto pet = std::ranges::find(pets->data, petWaitingId, &PetUsers::id);
   if (pet == pets->data.end()) co_return false;
   // The reward went with the reply that was lost; the hub shows what it brought.

@@ -23,8 +23,8 @@ class PetCatchRepository : public RepositoryBase {
   void Awake() override { Instance = this; }
 
  private:
-  /// Takes the pet into `response` when the server's list shows it caught.
-  Task<bool> FindCaughtPet(int petWaitingId);
+  /// Takes the pet into `response` when the server's list shows it caught. Empty when the list is not had.
+  Task<std::optional<bool>> FindCaughtPet(int petWaitingId);
 };
 
 }  // namespace wyldra

@@ -24,10 +24,13 @@ class UseIncenseRepository : public RepositoryBase {
 
  private:
   Routine UseIncenseAPI(int itemUserId);
+  Task<void> Use(int itemUserId);
   /// Lights the noted incense if the server's inventory shows it spent, and forgets the note once that is
-  /// known. Tells whether it is known.
-  Task<bool> SettleUnconfirmedUse();
+  /// known. Gives the server's count of the stack `stackToCount`, nothing when the inventory is not had.
+  Task<std::optional<int>> SettleUnconfirmedUse(int stackToCount, bool tellFailure = true);
   Routine SettleEarlierUse();
+
+  bool isUsing = false;
 };
 
 }  // namespace wyldra

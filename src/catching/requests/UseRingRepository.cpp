@@ -6,6 +6,7 @@
 #include "catching/rings/RingCount.h"
 #include "catching/rings/UnreportedRings.h"
 #include "core/SceneNames.h"
+#include "core/player/GamePlayerPrefs.h"
 #include "core/player/ItemRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
 #include "core/replies/ShopReplies.h"
@@ -17,7 +18,7 @@ namespace wyldra {
 void UseRingRepository::UseRing() { StartRoutine(GetUseRing()); }
 
 void UseRingRepository::Start() {
-  if (!ringCount && UnreportedRings::Load().thrown > 0) StartRoutine(ReportEarlierRings());
+  if (!ringCount) StartRoutine(ReportEarlierRings());
 }
 
 Task<bool> UseRingRepository::ReportRings() {
@@ -78,6 +79,13 @@ Routine UseRingRepository::GetUseRing() {
   Scenes::Load(kLoadingScene);
 }
 
-Routine UseRingRepository::ReportEarlierRings() { co_await ReportRings(); }
+Routine UseRingRepository::ReportEarlierRings() {
+  // Until the server has named the player whose token is held, the stored player may be the one before.
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
+  const UnreportedRings rings = UnreportedRings::Load();
+  // Forgets the rings of another player.
+  if (rings.thrown == 0) co_return rings.Save();
+  co_await ReportRings();
+}
 
 }  // namespace wyldra

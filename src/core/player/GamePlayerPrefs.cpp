@@ -1,6 +1,8 @@
 #include "core/player/GamePlayerPrefs.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/Log.h"
 #include "platform/data/Preferences.h"
@@ -27,6 +29,9 @@ constexpr Key<int> kToturialBattle{"toturialBattle"};
 constexpr Key<int> kToturialPetLevelUp{"toturialPetLevelUp"};
 constexpr Key<int> kSteps{"stepSaved"};
 constexpr Key<int> kPetsCaught{"petCaughtSaved"};
+/// "playerId petWaitingId...", empty when no catch is in doubt.
+constexpr Key<std::string> kCatchUnconfirmed{"catchUnconfirmed"};
+constexpr Key<int> kPlayerId{"id"};
 constexpr Key<int> kWinStreak{"countContinuousWinBattle"};
 constexpr Key<int> kLossStreak{"countContinuousLostBattle"};
 constexpr Key<std::string> kUnsavedBattleResults{"unsavedBattleResults"};
@@ -62,7 +67,7 @@ void Save(auto key, const auto& value) {
 }
 
 void ForEachCachedField(UserInforDto& record, auto visit) {
-  visit(Key<int>{"id"}, record.id);
+  visit(kPlayerId, record.id);
   visit(Key<std::string>{"userName"}, record.userName);
   visit(Key<std::string>{"fullName"}, record.fullName);
   visit(Key<std::string>{"refCode"}, record.refCode);
@@ -104,6 +109,7 @@ std::string GamePlayerPrefs::GetRefreshToken() const { return Read(kRefreshToken
 
 void GamePlayerPrefs::SaveUserInfo(std::shared_ptr<UserInforDto> record) {
   userInfo = std::move(record);
+  playerConfirmed = true;
   ForEachCachedField(*userInfo, [](auto key, const auto& field) { Write(key, field); });
   Preferences::Save();
 }
@@ -112,6 +118,8 @@ std::shared_ptr<UserInforDto> GamePlayerPrefs::GetUserInfo() {
   ForEachCachedField(*userInfo, [](auto key, auto& field) { field = Read(key); });
   return userInfo;
 }
+
+int GamePlayerPrefs::PlayerId() const { return Read(kPlayerId); }
 
 void GamePlayerPrefs::SaveToturialCatchPet(int done) { Save(kToturialCatchPet, done); }
 int GamePlayerPrefs::GetToturialCatchPet() const { return Read(kToturialCatchPet); }
@@ -132,6 +140,37 @@ void GamePlayerPrefs::ResetStep() { Save(kSteps, 0); }
 void GamePlayerPrefs::SavePetCaugth() { Save(kPetsCaught, GetPetCaught() + 1); }
 int GamePlayerPrefs::GetPetCaught() const { return Read(kPetsCaught); }
 void GamePlayerPrefs::ResetPetCaught() { Save(kPetsCaught, 0); }
+void GamePlayerPrefs::ResetPetCaught(int reported) {
+  Save(kPetsCaught, std::max(GetPetCaught() - reported, 0));
+}
+void GamePlayerPrefs::SaveCatchUnconfirmed(int petWaitingId) {
+  std::vector<int> inDoubt = GetCatchUnconfirmed();
+  if (std::ranges::count(inDoubt, petWaitingId) == 0) inDoubt.push_back(petWaitingId);
+  WriteCatchUnconfirmed(inDoubt);
+  Preferences::Save();
+}
+std::vector<int> GamePlayerPrefs::GetCatchUnconfirmed() const {
+  std::istringstream stored(Read(kCatchUnconfirmed));
+  int owner = 0;
+  if (!(stored >> owner) || owner != PlayerId()) return {};
+  std::vector<int> inDoubt;
+  for (int petWaitingId = 0; stored >> petWaitingId;) inDoubt.push_back(petWaitingId);
+  return inDoubt;
+}
+void GamePlayerPrefs::SettleCatch(int petWaitingId, bool caught) {
+  std::vector<int> inDoubt = GetCatchUnconfirmed();
+  // A catch already settled is not counted again.
+  if (std::erase(inDoubt, petWaitingId) == 0) return;
+  WriteCatchUnconfirmed(inDoubt);
+  if (caught) return SavePetCaugth();
+  Preferences::Save();
+}
+void GamePlayerPrefs::WriteCatchUnconfirmed(const std::vector<int>& inDoubt) const {
+  std::string text;
+  if (!inDoubt.empty()) text = std::to_string(PlayerId());
+  for (const int petWaitingId : inDoubt) text += ' ' + std::to_string(petWaitingId);
+  Write(kCatchUnconfirmed, text);
+}
 void GamePlayerPrefs::SavContinuousWinBattle(int winCount) {
   Save(kWinStreak, GetContinuousWinBattle() + winCount);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/records/UserInforDto.h"
 #include "platform/scene/Time.h"
@@ -31,6 +32,11 @@ class GamePlayerPrefs {
   void SaveUserInfo(std::shared_ptr<UserInforDto> record);
   /// Refills the shared record from the store. Its reals come back with a float's precision.
   std::shared_ptr<UserInforDto> GetUserInfo();
+  /// The stored record's player, whom the notes kept for the server belong to.
+  int PlayerId() const;
+  /// Whether this run has stored a record that the server gave for the token held. Until then the stored
+  /// record may still be that of the account signed in before.
+  bool IsPlayerConfirmed() const { return playerConfirmed; }
 
   // Tutorials: 1 when done.
   void SaveToturialCatchPet(int done);
@@ -53,6 +59,15 @@ class GamePlayerPrefs {
   void SavePetCaugth();
   int GetPetCaught() const;
   void ResetPetCaught();
+  /// Takes back the catches that a report counted, and keeps those added since it was sent.
+  void ResetPetCaught(int reported);
+  /// The catches sent whose outcome the game has not heard, by the wild pet's id. They are the stored
+  /// player's: those of a player who signed in before read as none.
+  void SaveCatchUnconfirmed(int petWaitingId);
+  std::vector<int> GetCatchUnconfirmed() const;
+  /// Forgets a catch in doubt, and counts it when it was made, in one save, so that it counts once. A catch
+  /// not in doubt is left alone.
+  void SettleCatch(int petWaitingId, bool caught);
   void SavContinuousWinBattle(int winCount);
   int GetContinuousWinBattle() const;
   void ResetContinuousWinBattle();
@@ -94,6 +109,10 @@ class GamePlayerPrefs {
  private:
   std::shared_ptr<UserInforDto> userInfo = std::make_shared<UserInforDto>();
   DateTime timeSaveAcesessTokent = Clock::UtcNow() - 2 * TIME_CACHE_ACCESSE_TOKENT;
+  bool playerConfirmed = false;
+
+  /// Written with the next save.
+  void WriteCatchUnconfirmed(const std::vector<int>& inDoubt) const;
 };
 
 }  // namespace wyldra

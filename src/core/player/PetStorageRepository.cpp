@@ -1,5 +1,8 @@
 #include "core/player/PetStorageRepository.h"
 
+#include <algorithm>
+
+#include "core/player/GamePlayerPrefs.h"
 #include "core/popups/ClaimStatusPopup.h"
 #include "platform/Log.h"
 
@@ -20,10 +23,21 @@ Task<bool> PetStorageRepository::Load(const char* errorMessage, Ref<PetInformati
   if (!reply.Check("Pet Storage Error", popup, errorMessage)) co_return false;
   Log::Info("Get Pet Storage Success");
   response = *reply;
+  if (response.IsOk()) SettleUnconfirmedCatch();
   onLoaded.Raise();
   if (panelToRefresh) panelToRefresh->ResetInformation();
   if (response.IsError() && popup) popup->OpenPopUp(errorMessage);
   co_return !response.IsError();
+}
+
+void PetStorageRepository::SettleUnconfirmedCatch() const {
+  GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  // Until this run has the record of the token's player, the note's owner cannot be told from another.
+  if (!prefs.IsPlayerConfirmed()) return;
+  for (const int petWaitingId : prefs.GetCatchUnconfirmed()) {
+    prefs.SettleCatch(petWaitingId,
+                      std::ranges::find(response.data, petWaitingId, &PetUsers::id) != response.data.end());
+  }
 }
 
 }  // namespace wyldra

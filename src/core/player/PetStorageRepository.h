@@ -34,6 +34,8 @@ class PetStorageRepository : public RepositoryBase {
  private:
   /// A null `errorMessage` tells the player nothing.
   Task<bool> Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh);
+  /// A catch whose reply and check were both lost counts once the list shows its pet.
+  void SettleUnconfirmedCatch() const;
 
   Ref<PetInformationPanel> petInfo;
 };

@@ -37,7 +37,8 @@ Routine StartGameRepository::CheckUpdateAPI() {
   // A report that was refused, or answered without a code, was not counted: its figures wait for the next.
   if (response.IsError() || response.code.empty()) co_return;
   prefs.ResetStep();
-  prefs.ResetPetCaught();
+  // A catch settled while the report was under way waits for the next.
+  prefs.ResetPetCaught(catches);
 }
 
 }  // namespace wyldra
