@@ -97,6 +97,24 @@ TEST_F(RewardsJourney, TodaysGiftMovesAtMidnightWithTheCalendarClosedOrOpen) {
   ExpectWallet(1200, 50);
 }
 
+TEST_F(RewardsJourney, AtMidnightTheOpenCalendarMarksNothingUntilTodaysLogComes) {
+  SignInAsGuest(player);
+  ClaimDailyReward(player, 1);
+  player.Tap("OpenDailyRewardsCanvas");
+  player.Wait(0.7f);
+  player.Network().Hold("GetLogReward");
+  player.Skip(kDay);
+  player.Wait(0.5f);
+  EXPECT_THAT(Marks(3), ElementsAre("", "", "")) << "yesterday's marks, on a slow network";
+  player.Tap("ReceiveItem", 0);
+  player.Frame();
+  EXPECT_THAT(player.Network().Sent("/Claim"), SizeIs(1));
+
+  player.Network().Restore();
+  player.Wait(1);
+  EXPECT_THAT(Marks(3), ElementsAre("+", "today", ""));
+}
+
 TEST_F(RewardsJourney, AGiftCodeWithTheNetworkCutOnlySaysSo) {
   SignInAsGuest(player);
   player.SetOffline(true);
