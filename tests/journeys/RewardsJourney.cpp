@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/Texts.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
@@ -10,6 +11,7 @@
 #include "rewards/achievements/AchievementContent.h"
 #include "rewards/daily/DailyButtonItem.h"
 #include "rewards/events/EventPopUp.h"
+#include "rewards/events/EventRepository.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
 #include "support/RewardSteps.h"
@@ -160,6 +162,26 @@ TEST_F(RewardsJourney, TheEventShowsOnceADayWithItsPicture) {
     WaitForHub(player);
     EXPECT_EQ(player.Sees("Meadow Festival"), isShown);
   }
+}
+
+TEST_F(RewardsJourney, AnEventThatWaitedForAHubThatClosedShowsInTheNext) {
+  player.Network().Delay(EventRepository::urlEvent);
+  player.TapWhenReady("PlayNowButton");
+  player.TapWhenReady("OpenSettingsCanvas");
+  player.Wait(1);
+  player.Network().Restore();
+  player.Wait(1);
+  ASSERT_FALSE(player.Sees("Meadow Festival")) << "it waits for the settings";
+  player.Tap("dropdown");
+  player.TapWhenReady("German (Deutsch)");
+  player.WaitForScene(kLoadingScene);
+  WaitForHub(player);
+  EXPECT_TRUE(player.Sees("Meadow Festival"));
+
+  CloseEventOfTheDay(player);
+  player.Restart();
+  WaitForHub(player);
+  EXPECT_FALSE(player.Sees("Meadow Festival")) << "once a day";
 }
 
 TEST_F(RewardsJourney, AGiftCodePaysTheFirstTimeOnly) {
