@@ -67,6 +67,22 @@ TEST_F(PopupTurnsJourney, ALevelUpWaitsUntilTheBagHasSlidAway) {
   player.WaitUntil([this] { return LevelUpShows(); }, 2, "the level-up popup");
 }
 
+TEST_F(PopupTurnsJourney, ALevelUpWaitsBehindTheCalendarWhileTheDayTurnsOver) {
+  player.TapWhenReady("OpenDailyRewardsCanvas");
+  player.Wait(0.7f);
+  LevelUpLands();
+  player.Skip(24 * 3600);
+  player.Wait(1);
+  EXPECT_FALSE(LevelUpShows());
+  player.Tap("ReceiveItem", 1);
+  player.WaitForText("Your gift is already in inventory!!");
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(0.5f);
+  EXPECT_FALSE(LevelUpShows()) << "the calendar is still open";
+  player.Tap("CloseDailyRewardsCanvas");
+  player.WaitUntil([this] { return LevelUpShows(); }, 2, "the level-up popup");
+}
+
 TEST_F(PopupTurnsJourney, ALevelUpOverNothingShowsAtOnce) {
   LevelUpLands();
   EXPECT_TRUE(LevelUpShows());

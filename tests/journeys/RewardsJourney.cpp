@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/Texts.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
@@ -10,6 +11,7 @@
 #include "rewards/achievements/AchievementContent.h"
 #include "rewards/daily/DailyButtonItem.h"
 #include "rewards/events/EventPopUp.h"
+#include "rewards/events/EventRepository.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
 #include "support/RewardSteps.h"
@@ -97,6 +99,24 @@ TEST_F(RewardsJourney, TodaysGiftMovesAtMidnightWithTheCalendarClosedOrOpen) {
   ExpectWallet(1200, 50);
 }
 
+TEST_F(RewardsJourney, AtMidnightTheOpenCalendarMarksNothingUntilTodaysLogComes) {
+  SignInAsGuest(player);
+  ClaimDailyReward(player, 1);
+  player.Tap("OpenDailyRewardsCanvas");
+  player.Wait(0.7f);
+  player.Network().Hold("GetLogReward");
+  player.Skip(kDay);
+  player.Wait(0.5f);
+  EXPECT_THAT(Marks(3), ElementsAre("", "", "")) << "yesterday's marks, on a slow network";
+  player.Tap("ReceiveItem", 0);
+  player.Frame();
+  EXPECT_THAT(player.Network().Sent("/Claim"), SizeIs(1));
+
+  player.Network().Restore();
+  player.Wait(1);
+  EXPECT_THAT(Marks(3), ElementsAre("+", "today", ""));
+}
+
 TEST_F(RewardsJourney, AGiftCodeWithTheNetworkCutOnlySaysSo) {
   SignInAsGuest(player);
   player.SetOffline(true);
@@ -142,6 +162,26 @@ TEST_F(RewardsJourney, TheEventShowsOnceADayWithItsPicture) {
     WaitForHub(player);
     EXPECT_EQ(player.Sees("Meadow Festival"), isShown);
   }
+}
+
+TEST_F(RewardsJourney, AnEventThatWaitedForAHubThatClosedShowsInTheNext) {
+  player.Network().Delay(EventRepository::urlEvent);
+  player.TapWhenReady("PlayNowButton");
+  player.TapWhenReady("OpenSettingsCanvas");
+  player.Wait(1);
+  player.Network().Restore();
+  player.Wait(1);
+  ASSERT_FALSE(player.Sees("Meadow Festival")) << "it waits for the settings";
+  player.Tap("dropdown");
+  player.TapWhenReady("German (Deutsch)");
+  player.WaitForScene(kLoadingScene);
+  WaitForHub(player);
+  EXPECT_TRUE(player.Sees("Meadow Festival"));
+
+  CloseEventOfTheDay(player);
+  player.Restart();
+  WaitForHub(player);
+  EXPECT_FALSE(player.Sees("Meadow Festival")) << "once a day";
 }
 
 TEST_F(RewardsJourney, AGiftCodePaysTheFirstTimeOnly) {

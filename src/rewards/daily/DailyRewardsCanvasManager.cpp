@@ -27,6 +27,10 @@ void DailyRewardsCanvasManager::OpenDailyRewardsCanvas() {
 void DailyRewardsCanvasManager::Update() {
   if (!isOpen || askedOnDay == GetLogRewardRepository::DeviceDay()) return;
   askedOnDay = GetLogRewardRepository::DeviceDay();
+  // Yesterday's log marks nothing now; the cells stay bare until today's comes, however slowly.
+  for (GameObject* cell : content->Children()) {
+    if (const Ref<DailyButtonItem> day = cell->Get<DailyButtonItem>()) day->ShowOrHideFocusAndClear();
+  }
   getLogRewardRepository->GetLogRewardForCalendar();
 }
 

@@ -15,9 +15,15 @@ Routine EventRepository::ShowEvent() {
   const auto reply = co_await Get<EventResponses>(Query(urlEvent));
   if (!reply.Check("error")) co_return;
   responses = *reply;
-  // In this order: a reply without events uses the day up too.
-  if (!GamePlayerPrefs::getInstant().IsShowEvent() || responses.data.empty()) co_return;
+  // A reply without events uses the day up too.
+  if (responses.data.empty()) {
+    GamePlayerPrefs::getInstant().IsShowEvent();
+    co_return;
+  }
+  // The day is used up as the popup opens, not as it starts to wait: a hub that closes while the player is
+  // busy, as a change of language does, leaves it to the next.
   PopupTurns::OpenWhenFree(*this, [this] {
+    if (!GamePlayerPrefs::getInstant().IsShowEvent()) return;
     eventPopUp->OpenEventBackground();
     eventPopUp->OpenEventPopUp();
   });
