@@ -156,7 +156,7 @@ TEST_F(ShopJourney, AnAdvertThatPaysWaitsForTheNetworkAndItsClaimIsSentAgainButP
   player.Tap("ShowRewardedAd");
   WatchAdvert(player);
   player.Wait(8);
-  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(6));
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(8));
   EXPECT_TRUE(player.Sees(kNetworkError));
   ExpectWallet(1150, 52);
 }
@@ -172,6 +172,12 @@ TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndP
        [&] {
          Open("CloseIAPcanvas");
          EnterPlayScene(player);
+       },
+       false},
+      {"by the home button",
+       [&] {
+         player.Pause();
+         player.Resume();
        },
        false},
       {"by a restart", [&] { player.Restart(); }, false},
@@ -199,7 +205,7 @@ TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndP
   player.Restart();
   ReachHub(player);
   player.Wait(2);
-  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(6));
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(8));
 }
 
 constexpr char kStocktaking[] = R"({"code": "ERROR", "desc": "The shop is closed for stocktaking"})";
