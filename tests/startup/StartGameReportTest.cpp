@@ -83,7 +83,7 @@ TEST_F(StartGameReportTest, ALevelWhoseReplyIsLostOrUnreadableIsToldAndTheHubSho
     lost ? network.Lose("UserLevelUp", 1) : network.Script("UserLevelUp", unreadable, 1);
     SignInAsGuest(player);
     player.WaitForText(lost ? kNetworkError : kServerError);
-    player.Tap("ClosePopUp");
+    player.TapWhenReady("ClosePopUp");
     player.Wait(1);
     EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["level"], 2);
     EXPECT_EQ(UserInforRepository::Instance->userInfor->level, 2);
