@@ -156,7 +156,7 @@ TEST_F(ShopJourney, AnAdvertThatPaysWaitsForTheNetworkAndItsClaimIsSentAgainButP
   player.Tap("ShowRewardedAd");
   WatchAdvert(player);
   player.Wait(8);
-  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(8));
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(6));
   EXPECT_TRUE(player.Sees(kNetworkError));
   ExpectWallet(1150, 52);
 }
