@@ -206,6 +206,19 @@ TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndP
   ReachHub(player);
   player.Wait(2);
   EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(8));
+
+  // Nor when the game comes back so long after that the server would take its number as new.
+  Open("OpenIAPcanvas");
+  player.Network().Fail("/BonusAds", 0, 1);
+  player.Tap("ShowRewardedAd");
+  player.TapWhenReady("LeaveAdvert");
+  player.Wait(0.2f);
+  player.Skip(21 * 3600);
+  player.Restart();
+  ReachHub(player);
+  player.Wait(8);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(9));
+  EXPECT_EQ(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), "");
 }
 
 constexpr char kStocktaking[] = R"({"code": "ERROR", "desc": "The shop is closed for stocktaking"})";

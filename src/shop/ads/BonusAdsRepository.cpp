@@ -13,6 +13,8 @@
 #include "core/records/Vocabulary.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "platform/text/DateTime.h"
 #include "platform/ui/LocalizedText.h"
 #include "shop/ServerFigures.h"
 
@@ -25,6 +27,9 @@ constexpr int kLastTransaction = 999998;
 /// A claim that hears nothing is sent again, the wait growing by this each time, up to three sends in all.
 constexpr float kSecondsBeforeRetry = 2;
 constexpr int kClaimAttempts = 3;
+/// The server takes a transaction number again once a day has passed since it paid, so a claim is sent
+/// again only well within that.
+constexpr double kLongestResendSeconds = 20 * 3600;
 
 /// The claims still to be answered, one to a line.
 std::vector<std::string> Kept() {
@@ -59,17 +64,24 @@ void BonusAdsRepository::BonusAds(std::string actionType) {
   // Every try names the same transaction, so the server pays it once however many of them reach it.
   Claim claim{.playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id,
               .transactionId = Random::Between(kFirstTransaction, kLastTransaction),
-              .actionType = std::move(actionType)};
+              .actionType = std::move(actionType),
+              .earnedAt = static_cast<double>(ToUnixSeconds(Clock::UtcNow()))};
   Keep(json::Write(claim));
   StartRoutine(BonusAdsAPI(std::move(claim), false));
 }
 
 void BonusAdsRepository::Start() {
   const auto user = GamePlayerPrefs::getInstant().GetUserInfo();
+  const auto now = static_cast<double>(ToUnixSeconds(Clock::UtcNow()));
   for (const std::string& line : Kept()) {
     const std::optional<Claim> claim = json::Read<Claim>(line);
+    // Sent again after so long, a claim that was paid might be paid a second time.
+    if (!claim || now - claim->earnedAt > kLongestResendSeconds) {
+      Forget(line);
+      continue;
+    }
     // A claim of another account is that account's to send.
-    if (claim && user && claim->playerId == user->id) StartRoutine(BonusAdsAPI(*claim, true));
+    if (user && claim->playerId == user->id) StartRoutine(BonusAdsAPI(*claim, true));
   }
 }
 

@@ -29,8 +29,10 @@ class BonusAdsRepository : public RepositoryBase {
     int playerId = 0;
     int transactionId = 0;
     std::string actionType;
+    /// When the advert paid off, in Unix seconds.
+    double earnedAt = 0;
 
-    JSON_MEMBERS(playerId, transactionId, actionType)
+    JSON_MEMBERS(playerId, transactionId, actionType, earnedAt)
   };
 
   /// Sends the claim again when no readable reply comes, then tells the player. The claim is kept on the
