@@ -407,5 +407,33 @@ TEST_F(Battle, ARefusedReportShowsTheServersWordsAndNoVictory) {
   EXPECT_EQ(Gold(), goldBefore);
 }
 
+TEST_F(Battle, AWinWhoseReportComesBackUnreadableSaysSoAndIsPaidOnce) {
+  ScriptedNetwork& network = player.Network();
+  const int goldBefore = Gold();
+  network.Script(
+      kReport,
+      [&](const HttpRequest& request) {
+        HttpResponse reply = network.Fetch(request);
+        reply.text = "<html>";
+        return std::optional(reply);
+      },
+      1);
+  StartMatch(player, Tournament::Speed);
+  PlayMatch(player);
+  player.WaitForText(kServerError, 40);
+  EXPECT_FALSE(player.Sees("VICTORY!"));
+  const int goldAfterTheMatch = Gold();
+  EXPECT_GT(goldAfterTheMatch, goldBefore);
+  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady("Leave");
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  player.WaitUntil([&] { return network.Sent(kReport).size() == 2; });
+  player.Wait(1);
+  EXPECT_EQ(Gold(), goldAfterTheMatch) << "paid twice";
+  EXPECT_EQ(UserInforRepository::Instance->userInfor->gold, goldAfterTheMatch);
+  EXPECT_EQ(Prefs().GetUnsavedBattleResults(), "");
+}
+
 }  // namespace
 }  // namespace wyldra::test

@@ -71,6 +71,22 @@ TEST_F(RewardsJourney, EachDayPaysOnceAndAMissedDayNever) {
   ExpectWallet(1200, 55);
 }
 
+TEST_F(RewardsJourney, TodaysGiftTappedAgainBeforeItsReplyIsClaimedOnce) {
+  SignInAsGuest(player);
+  player.TapWhenReady("OpenDailyRewardsCanvas");
+  player.Wait(0.7f);
+  player.Network().Delay("/Claim");
+  player.Tap("ReceiveItem", 0);
+  player.Frame();
+  player.Tap("ReceiveItem", 0);
+  player.Wait(0.5f);
+  player.Network().Restore();
+  player.WaitForText("Your gift is already in inventory!!");
+  EXPECT_THAT(player.Network().Sent("/Claim"), SizeIs(1));
+  EXPECT_FALSE(player.Sees("You have already claimed today's gift"));
+  ExpectWallet(1200, 50);
+}
+
 TEST_F(RewardsJourney, TodaysGiftMovesAtMidnightWithTheCalendarClosedOrOpen) {
   SignInAsGuest(player);
   ClaimDailyReward(player, 1);

@@ -1,7 +1,9 @@
 #include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
 #include "core/Texts.h"
+#include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
+#include "platform/scene/Scenes.h"
 #include "shop/items/ShopItemButtonController.h"
 #include "support/BattleSteps.h"
 #include "support/CatchSteps.h"
@@ -157,6 +159,66 @@ TEST_F(ShopJourney, AnAdvertThatPaysWaitsForTheNetworkAndItsClaimIsSentAgainButP
   EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(6));
   EXPECT_TRUE(player.Sees(kNetworkError));
   ExpectWallet(1150, 52);
+}
+
+TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndPaysOnce) {
+  SignInAsGuest(player);
+  const struct {
+    const char* what;
+    std::function<void()> leave;
+    bool serverActs;
+  } cases[] = {
+      {"for another scene",
+       [&] {
+         Open("CloseIAPcanvas");
+         EnterPlayScene(player);
+       },
+       false},
+      {"by the home button",
+       [&] {
+         player.Pause();
+         player.Resume();
+       },
+       false},
+      {"by a restart", [&] { player.Restart(); }, false},
+      {"by a restart after the server paid", [&] { player.Restart(); }, true},
+  };
+  double gold = 1000, diamonds = 50;
+  for (const auto& [what, leave, serverActs] : cases) {
+    SCOPED_TRACE(what);
+    const std::size_t claimsBefore = player.Network().Sent("/BonusAds").size();
+    Open("OpenIAPcanvas");
+    serverActs ? player.Network().Lose("/BonusAds", 1) : player.Network().Fail("/BonusAds", 0, 1);
+    player.Tap("ShowRewardedAd");
+    player.TapWhenReady("LeaveAdvert");
+    player.Wait(0.2f);
+    leave();
+    player.Wait(8);
+    EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(claimsBefore + 2)) << player.Describe();
+    EXPECT_EQ(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), "");
+    if (player.Scene() != kMainScene) Scenes::Load(kLoadingScene);
+    ReachHub(player);
+    gold += 150, diamonds += 2;
+    ExpectWallet(gold, diamonds);
+  }
+  // Once answered, a claim is sent no more.
+  player.Restart();
+  ReachHub(player);
+  player.Wait(2);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(8));
+
+  // Nor when the game comes back so long after that the server would take its number as new.
+  Open("OpenIAPcanvas");
+  player.Network().Fail("/BonusAds", 0, 1);
+  player.Tap("ShowRewardedAd");
+  player.TapWhenReady("LeaveAdvert");
+  player.Wait(0.2f);
+  player.Skip(21 * 3600);
+  player.Restart();
+  ReachHub(player);
+  player.Wait(8);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(9));
+  EXPECT_EQ(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), "");
 }
 
 constexpr char kStocktaking[] = R"({"code": "ERROR", "desc": "The shop is closed for stocktaking"})";

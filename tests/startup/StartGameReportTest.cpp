@@ -1,4 +1,5 @@
 #include "collection/UserLevelUpPopup.h"
+#include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
 #include "platform/ui/Text.h"
@@ -80,6 +81,31 @@ TEST_F(StartGameReportTest, EnoughExperienceRaisesTheLevelAFewSecondsIntoTheHub)
   EXPECT_THAT(player.Network().Sent("UserLevelUp"), testing::IsEmpty());
   player.TapWhenReady("CloseUserLvUpPopup");
   EXPECT_EQ(Prefs().GetUserInfo()->level, 2);
+}
+
+TEST_F(StartGameReportTest, ALevelWhoseReplyIsLostOrUnreadableIsToldAndTheHubShowsTheServersRecord) {
+  EditWorld("starter.json", [](nlohmann::json& starter) { starter["experience"] = 80; });
+  ScriptedNetwork& network = player.Network();
+  const auto unreadable = [&](const HttpRequest& request) {
+    HttpResponse reply = network.Fetch(request);
+    reply.text = R"({"code": "OK", "da)";
+    return std::optional(reply);
+  };
+  for (const bool lost : {true, false}) {
+    SCOPED_TRACE(lost ? "lost" : "unreadable");
+    lost ? network.Lose("UserLevelUp", 1) : network.Script("UserLevelUp", unreadable, 1);
+    SignInAsGuest(player);
+    player.WaitForText(lost ? kNetworkError : kServerError);
+    player.TapWhenReady("ClosePopUp");
+    player.Wait(1);
+    EXPECT_EQ(player.AskServer("/UserInfor/UserInfor")["data"]["level"], 2);
+    EXPECT_EQ(UserInforRepository::Instance->userInfor->level, 2);
+    ExpectWallet(1150, 50);
+
+    // A new player for the second round.
+    for (const char* file : {"preferences.json", "device-id"}) std::filesystem::remove(DataDir() / file);
+    player.Restart();
+  }
 }
 
 TEST_F(StartGameReportTest, ALevelPaidWhileTheLanguageChangesShowsInTheNextHub) {

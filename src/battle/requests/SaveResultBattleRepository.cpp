@@ -57,7 +57,10 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
   BattleSceneManager& sceneManager = *FindOn<BattleSceneManager>(kGameManager);
   // Unanswered, it is sent again from the hub.
   if (!reply.Check("Save Battle Result Error", claimStatusPopup)) {
-    if (!isLate) sceneManager.ShowButtonLeave();
+    if (isLate) co_return;
+    // A reply that came but could not be read is told too: the player is not left guessing at the outcome.
+    if (!reply.Failed()) claimStatusPopup->OpenPopUp(kServerError);
+    sceneManager.ShowButtonLeave();
     co_return;
   }
   UnsavedBattleResults::Forget(battleId);

@@ -35,6 +35,7 @@ constexpr Key<int> kPlayerId{"id"};
 constexpr Key<int> kWinStreak{"countContinuousWinBattle"};
 constexpr Key<int> kLossStreak{"countContinuousLostBattle"};
 constexpr Key<std::string> kUnsavedBattleResults{"unsavedBattleResults"};
+constexpr Key<std::string> kUnpaidAdvertClaims{"unpaidAdvertClaims"};
 constexpr float kDefaultVolume = 0.5f;
 constexpr Key<float> kMusicVolume{"volumMusic"};
 constexpr Key<float> kSoundVolume{"volumSound"};
@@ -185,6 +186,8 @@ void GamePlayerPrefs::SaveUnsavedBattleResults(const std::string& results) {
   Save(kUnsavedBattleResults, results);
 }
 std::string GamePlayerPrefs::GetUnsavedBattleResults() const { return Read(kUnsavedBattleResults); }
+void GamePlayerPrefs::SaveUnpaidAdvertClaims(const std::string& claims) { Save(kUnpaidAdvertClaims, claims); }
+std::string GamePlayerPrefs::GetUnpaidAdvertClaims() const { return Read(kUnpaidAdvertClaims); }
 
 void GamePlayerPrefs::SaveVolumMusic(float volume) { Save(kMusicVolume, volume); }
 float GamePlayerPrefs::GetVolumMusic() const { return Read(kMusicVolume); }

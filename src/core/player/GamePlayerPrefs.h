@@ -77,6 +77,8 @@ class GamePlayerPrefs {
   /// The battle results that the server has not yet acknowledged, one record a line.
   void SaveUnsavedBattleResults(const std::string& results);
   std::string GetUnsavedBattleResults() const;
+  void SaveUnpaidAdvertClaims(const std::string& claims);
+  std::string GetUnpaidAdvertClaims() const;
 
   void SaveVolumMusic(float volume);
   float GetVolumMusic() const;

@@ -12,8 +12,14 @@ void ClaimRepository::Start() {
   claimStatusPopup = FindOn<ClaimStatusPopup>("ClaimStatusPopUp");
 }
 
+void ClaimRepository::Claim() {
+  if (!onItsWay) StartRoutine(PostClaim());
+}
+
 Routine ClaimRepository::PostClaim() {
+  onItsWay = true;
   const auto reply = co_await Post<ClaimResponse>(Query(urlClaim));
+  onItsWay = false;
   if (!reply) {
     TellRequestFailure(reply, "Claim", *claimStatusPopup);
     // The server may have granted the gift and lost only its reply.

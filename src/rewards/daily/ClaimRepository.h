@@ -16,7 +16,9 @@ class ClaimRepository : public RepositoryBase {
   ClaimResponse reponses;
   Event<> onGranted;
 
-  void Claim() { StartRoutine(PostClaim()); }
+  /// Unless a claim is on its way already: the server grants today's reward once, and a second tap before
+  /// the reply would only bring its refusal.
+  void Claim();
 
   void Start() override;
 
@@ -25,6 +27,7 @@ class ClaimRepository : public RepositoryBase {
 
   Ref<GetLogRewardRepository> getLogRewardRepository;
   Ref<ClaimStatusPopup> claimStatusPopup;
+  bool onItsWay = false;
 };
 
 }  // namespace wyldra

@@ -1,13 +1,20 @@
 #include "shop/ads/BonusAdsRepository.h"
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 #include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
+#include "core/popups/PopupTurns.h"
 #include "core/records/Vocabulary.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "platform/text/DateTime.h"
 #include "platform/ui/LocalizedText.h"
 #include "shop/ServerFigures.h"
 
@@ -20,26 +27,85 @@ constexpr int kLastTransaction = 999998;
 /// A claim that hears nothing is sent again, the wait growing by this each time, up to three sends in all.
 constexpr float kSecondsBeforeRetry = 2;
 constexpr int kClaimAttempts = 3;
+/// The server takes a transaction number again once a day has passed since it paid, so a claim is sent
+/// again only well within that.
+constexpr double kLongestResendSeconds = 20 * 3600;
+
+/// The claims still to be answered, one to a line.
+std::vector<std::string> Kept() {
+  std::vector<std::string> lines;
+  std::istringstream stored(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims());
+  for (std::string line; std::getline(stored, line);) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+void Store(const std::vector<std::string>& lines) {
+  std::string stored;
+  for (const std::string& line : lines) stored += line + "\n";
+  GamePlayerPrefs::getInstant().SaveUnpaidAdvertClaims(stored);
+}
+
+void Keep(const std::string& claim) {
+  std::vector<std::string> lines = Kept();
+  if (std::ranges::find(lines, claim) == lines.end()) lines.push_back(claim);
+  Store(lines);
+}
+
+void Forget(const std::string& claim) {
+  std::vector<std::string> lines = Kept();
+  if (std::erase(lines, claim) > 0) Store(lines);
+}
 
 }  // namespace
 
-Routine BonusAdsRepository::BonusAdsAPI(std::string actionType) {
+void BonusAdsRepository::BonusAds(std::string actionType) {
   // Every try names the same transaction, so the server pays it once however many of them reach it.
-  const int transaction = Random::Between(kFirstTransaction, kLastTransaction);
-  const int playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id;
+  Claim claim{.playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id,
+              .transactionId = Random::Between(kFirstTransaction, kLastTransaction),
+              .actionType = std::move(actionType),
+              .earnedAt = static_cast<double>(ToUnixSeconds(Clock::UtcNow()))};
+  Keep(json::Write(claim));
+  StartRoutine(BonusAdsAPI(std::move(claim), false));
+}
+
+void BonusAdsRepository::Start() {
+  const auto user = GamePlayerPrefs::getInstant().GetUserInfo();
+  const auto now = static_cast<double>(ToUnixSeconds(Clock::UtcNow()));
+  for (const std::string& line : Kept()) {
+    const std::optional<Claim> claim = json::Read<Claim>(line);
+    // Sent again after so long, a claim that was paid might be paid a second time.
+    if (!claim || now - claim->earnedAt > kLongestResendSeconds) {
+      Forget(line);
+      continue;
+    }
+    // A claim of another account is that account's to send.
+    if (user && claim->playerId == user->id) StartRoutine(BonusAdsAPI(*claim, true));
+  }
+}
+
+Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
   for (int attempt = 1;; ++attempt) {
-    const auto reply =
-        co_await Post<BonusAdsRespone>(Query(urlBonusAds)
-                                           .Add("transactionId", transaction)
-                                           .Add("actionType", actionType)
-                                           .Sign("checkSum", playerId, transaction, actionType));
+    const auto reply = co_await Post<BonusAdsRespone>(
+        Query(urlBonusAds)
+            .Add("transactionId", claim.transactionId)
+            .Add("actionType", claim.actionType)
+            .Sign("checkSum", claim.playerId, claim.transactionId, claim.actionType));
     if (reply) {
-      co_await Receive(*reply, attempt > 1);
+      Forget(json::Write(claim));
+      co_await Receive(*reply, resent || attempt > 1);
       co_return;
     }
     reply.ReportFailure("error");
     if (attempt == kClaimAttempts) {
-      claimStatusPopup->OpenPopUp(reply.FailureMessage());
+      const char* message = reply.FailureMessage();
+      // A claim sent again as a scene opens did not come of a tap here, so it waits for the player's popups.
+      if (resent) {
+        PopupTurns::OpenWhenFree(*this, [this, message] { claimStatusPopup->OpenPopUp(message); });
+      } else {
+        claimStatusPopup->OpenPopUp(message);
+      }
       co_await ShowServerFigures();
       co_return;
     }

@@ -4,6 +4,7 @@
 
 #include "core/replies/ShopReplies.h"
 #include "core/requests/RepositoryBase.h"
+#include "platform/data/Json.h"
 
 namespace wyldra {
 
@@ -19,11 +20,24 @@ class BonusAdsRepository : public RepositoryBase {
   /// The message popup's binding.
   Ref<LocalizedText> localizedString;
 
-  void BonusAds(std::string actionType) { StartRoutine(BonusAdsAPI(std::move(actionType))); }
+  void BonusAds(std::string actionType);
+  /// Sends again the claims that an earlier scene or run left without a readable reply.
+  void Start() override;
 
  private:
-  /// Sends the claim again when no readable reply comes, then tells the player.
-  Routine BonusAdsAPI(std::string actionType);
+  struct Claim {
+    int playerId = 0;
+    int transactionId = 0;
+    std::string actionType;
+    /// When the advert paid off, in Unix seconds.
+    double earnedAt = 0;
+
+    JSON_MEMBERS(playerId, transactionId, actionType, earnedAt)
+  };
+
+  /// Sends the claim again when no readable reply comes, then tells the player. The claim is kept on the
+  /// device until a reply is read, so that one that this scene leaves behind is sent again by the next.
+  Routine BonusAdsAPI(Claim claim, bool resent);
   Task<void> Receive(BonusAdsRespone reply, bool afterLostReply);
   void ReceiveRings(int amount);
 };

@@ -2,6 +2,7 @@
 
 #include "collection/UserLevelUpPopup.h"
 #include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
 
 namespace wyldra {
 
@@ -23,7 +24,10 @@ void UserLevelUpRepository::CheckUserLevelUp() {
 void UserLevelUpRepository::UserLevelUpAPI() { UserLevelUpCourier::Find().Send(); }
 
 void UserLevelUpRepository::Receive(const Outcome<UserLevelUpResponse>& reply) {
-  if (reply.Check("error", claimStatusPopup)) Show(*reply);
+  if (reply.Check("error", claimStatusPopup)) return Show(*reply);
+  if (!reply.Failed()) claimStatusPopup->OpenPopUp(kServerError);
+  // The server may have paid the level though its reply went astray, so the record is read again.
+  UserInforRepository::Instance->GetUserInformation();
 }
 
 void UserLevelUpRepository::Show(const UserLevelUpResponse& reply) {
