@@ -40,6 +40,10 @@ class Sculpture {
   void Weigh(Vertex& vertex) const;
   /// Leaves the face's glow to the skin that moves with the head.
   static void KeepGlowToTheHead(Vertex& vertex);
+  /// From the height of a pet's eyes or above, the underside of its head lies just in front of its chest,
+  /// so near that the two take turns in front of the outline's hull: a dotted line along the jaw.
+  static void LeaveTheUndersideOfTheHeadUnlined(Vertex& vertex);
+  static float HeadShare(const Vertex& vertex);
 
   DistanceField field_;
   std::vector<Joint> lumpJoints_;
