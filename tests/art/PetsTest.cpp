@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 
+#include "art/pets/BodyMesh.h"
 #include "art/pets/PetModel.h"
+#include "art/pets/species/Anatomy.h"
 #include "platform/scene/Runtime.h"
 
 namespace wyldra::art {
@@ -74,6 +76,61 @@ TEST_P(PetTest, OnlyTheFaceIsKeptFromShadeNotTheUndersideOfTheHeadNorTheChest) {
 
 INSTANTIATE_TEST_SUITE_P(EverySpecies, PetTest, testing::ValuesIn(kPetSpecies),
                          [](const auto& info) { return std::string(info.param); });
+
+float HeadShare(const Vertex& vertex) {
+  float head = 0;
+  for (size_t i = 0; i < vertex.bones.size(); ++i) head += vertex.bones[i] == kHead ? vertex.weights[i] : 0;
+  return head;
+}
+
+// From above, the underside of a head lies just in front of the chest, and its hull shows there in dots.
+TEST(Pets, TheUndersideOfAHeadIsLeftUnlinedWhileItsSidesKeepTheirOutline) {
+  using namespace species;
+  for (Figure (*recipe)() :
+       {Dog, Elephant, Raccoon, Fox, WildBoar, Deer, Cat, Dragon, Penguin, Bear, Bat, Duck}) {
+    for (const float cell : {kFineSkinCell, kPlainSkinCell}) {
+      const Figure figure = recipe();
+      Sculpture sculpture(figure);
+      sculpture.AddSkin(cell);
+      int sides = 0;
+      for (const Vertex& vertex : std::move(sculpture).Finish().vertices) {
+        if (HeadShare(vertex) < 0.9f) continue;
+        if (vertex.normal.y < -0.75f) {
+          ASSERT_EQ(vertex.outline, 0) << "beneath the head, at " << testing::PrintToString(vertex.position);
+        } else if (std::abs(vertex.normal.y) < 0.2f) {
+          ASSERT_EQ(vertex.outline, 1) << "beside the head, at " << testing::PrintToString(vertex.position);
+          ++sides;
+        }
+      }
+      EXPECT_GT(sides, 0);
+    }
+  }
+}
+
+// Seen edge-on, a membrane whose normals turn edgewise well inside its rim shades as grey streaks.
+TEST(Pets, AWingMembraneIsShadedFlatAlmostToItsRim) {
+  constexpr uint32_t kMembrane = 0x345678;
+  Figure figure = species::Upright(0.35f);
+  species::AddHead(figure, {0.46f, 0.42f, 0.42f});
+  species::AddLeatherWings(figure, {0.16f, 0.68f, -0.22f}, {0.82f, 0.56f, -0.3f}, kMembrane);
+  const MeshData body = BuildBody(figure);
+  float area = 0, turned = 0;
+  for (size_t i = 0; i + 2 < body.indices.size(); i += 3) {
+    const Vertex& a = body.vertices[body.indices[i]];
+    const Vertex& b = body.vertices[body.indices[i + 1]];
+    const Vertex& c = body.vertices[body.indices[i + 2]];
+    if (a.color != Color::Hex(kMembrane)) continue;
+    const Vec3 across = glm::cross(b.position - a.position, c.position - a.position);
+    const float size = glm::length(across);
+    if (size == 0) continue;
+    area += size;
+    // The shading normal at the middle, against the membrane's own.
+    const Vec3 shading = glm::normalize(a.normal + b.normal + c.normal);
+    if (std::abs(glm::dot(shading, across / size)) < std::cos(glm::radians(45.0f))) turned += size;
+  }
+  ASSERT_GT(area, 0);
+  EXPECT_LT(turned / area, 0.12f);
+}
 
 TEST(Pets, CoatsAndPortraitsCarryTheNamesTheGameLooksFor) {
   for (size_t i = 0; i < kPetElements.size(); ++i) {

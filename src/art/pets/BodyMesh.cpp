@@ -1,5 +1,7 @@
 #include "art/pets/BodyMesh.h"
 
+#include <algorithm>
+
 #include "art/modelling/Primitives.h"
 #include "art/pets/Face.h"
 #include "art/pets/Sculpture.h"
@@ -7,7 +9,8 @@
 namespace wyldra::art {
 namespace {
 
-constexpr float kFineRadius = 0.05f;  // Pieces thinner than this get fewer sides.
+constexpr float kFineRadius = 0.05f;    // Pieces thinner than this get fewer sides.
+constexpr float kWidestFinEdge = 0.3f;  // The share of the way to its rim over which a thick fin rounds off.
 
 Shape Model(const Figure::Bead& bead) {
   return Ellipsoid(bead.radii.x, bead.radii.y, bead.radii.z, bead.radii.x < kFineRadius ? 8 : 16)
@@ -43,8 +46,15 @@ Shape Model(const Figure::Fin& fin) {
     area += glm::cross(fin.rim[i], fin.rim[(i + 1) % fin.rim.size()]);
   const Quat facing = LookRotation(area, fin.rim.front() - fin.hub);
   std::vector<Vec2> outline;
-  for (const Vec3 point : fin.rim) outline.emplace_back(glm::inverse(facing) * (point - fin.hub));
-  return Puffed(CutCorners(CutCorners(outline)), fin.thickness).Warped([&](Vec3 p) {
+  float reach = 0;
+  for (const Vec3 point : fin.rim) {
+    outline.emplace_back(glm::inverse(facing) * (point - fin.hub));
+    reach += glm::length(outline.back()) / fin.rim.size();
+  }
+  // A fin rounds off over no more than its thickness. Were a thin membrane as round at the edge as a thick
+  // fin, its normals would turn edgewise over a wide band, which shades as streaks once it is seen edge-on.
+  const float edge = std::min(kWidestFinEdge, fin.thickness / reach);
+  return Puffed(CutCorners(CutCorners(outline)), fin.thickness, edge).Warped([&](Vec3 p) {
     return fin.hub + facing * p;
   });
 }
