@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -107,29 +108,55 @@ TEST(Pets, TheUndersideOfAHeadIsLeftUnlinedWhileItsSidesKeepTheirOutline) {
   }
 }
 
-// Seen edge-on, a membrane whose normals turn edgewise well inside its rim shades as grey streaks.
-TEST(Pets, AWingMembraneIsShadedFlatAlmostToItsRim) {
-  constexpr uint32_t kMembrane = 0x345678;
+// A head and a pair of leather wings whose membranes are painted this colour.
+constexpr uint32_t kMembrane = 0x345678;
+MeshData Winged() {
   Figure figure = species::Upright(0.35f);
   species::AddHead(figure, {0.46f, 0.42f, 0.42f});
   species::AddLeatherWings(figure, {0.16f, 0.68f, -0.22f}, {0.82f, 0.56f, -0.3f}, kMembrane);
-  const MeshData body = BuildBody(figure);
-  float area = 0, turned = 0;
+  return BuildBody(figure);
+}
+
+// Calls `measure` with each triangle of the membranes, its corners and its own normal, and returns their
+// area.
+template <typename Measure>
+float MeasureMembranes(const MeshData& body, Measure measure) {
+  float area = 0;
   for (size_t i = 0; i + 2 < body.indices.size(); i += 3) {
-    const Vertex& a = body.vertices[body.indices[i]];
-    const Vertex& b = body.vertices[body.indices[i + 1]];
-    const Vertex& c = body.vertices[body.indices[i + 2]];
-    if (a.color != Color::Hex(kMembrane)) continue;
-    const Vec3 across = glm::cross(b.position - a.position, c.position - a.position);
+    const std::array corners{&body.vertices[body.indices[i]], &body.vertices[body.indices[i + 1]],
+                             &body.vertices[body.indices[i + 2]]};
+    if (corners[0]->color != Color::Hex(kMembrane)) continue;
+    const Vec3 across =
+        glm::cross(corners[1]->position - corners[0]->position, corners[2]->position - corners[0]->position);
     const float size = glm::length(across);
     if (size == 0) continue;
     area += size;
-    // The shading normal at the middle, against the membrane's own.
-    const Vec3 shading = glm::normalize(a.normal + b.normal + c.normal);
-    if (std::abs(glm::dot(shading, across / size)) < std::cos(glm::radians(45.0f))) turned += size;
+    measure(corners, across / size, size);
   }
+  return area;
+}
+
+// Seen edge-on, a membrane whose normals turn edgewise well inside its rim shades as grey streaks.
+TEST(Pets, AWingMembraneIsShadedFlatAlmostToItsRim) {
+  float turned = 0;
+  const float area = MeasureMembranes(Winged(), [&](const auto& corners, Vec3 normal, float size) {
+    // The shading normal at the middle, against the membrane's own.
+    const Vec3 shading = glm::normalize(corners[0]->normal + corners[1]->normal + corners[2]->normal);
+    if (std::abs(glm::dot(shading, normal)) < std::cos(glm::radians(45.0f))) turned += size;
+  });
   ASSERT_GT(area, 0);
   EXPECT_LT(turned / area, 0.12f);
+}
+
+// Seen edge-on, the hull of a membrane's faces shows through them in dashes.
+TEST(Pets, AWingMembraneIsOutlinedAtItsRimAlone) {
+  float outlined = 0;
+  const float area = MeasureMembranes(Winged(), [&](const auto& corners, Vec3, float size) {
+    outlined += size * (corners[0]->outline + corners[1]->outline + corners[2]->outline) / 3;
+  });
+  ASSERT_GT(area, 0);
+  EXPECT_GT(outlined / area, 0.01f);
+  EXPECT_LT(outlined / area, 0.15f);
 }
 
 TEST(Pets, CoatsAndPortraitsCarryTheNamesTheGameLooksFor) {

@@ -54,9 +54,13 @@ Shape Model(const Figure::Fin& fin) {
   // A fin rounds off over no more than its thickness. Were a thin membrane as round at the edge as a thick
   // fin, its normals would turn edgewise over a wide band, which shades as streaks once it is seen edge-on.
   const float edge = std::min(kWidestFinEdge, fin.thickness / reach);
-  return Puffed(CutCorners(CutCorners(outline)), fin.thickness, edge).Warped([&](Vec3 p) {
-    return fin.hub + facing * p;
-  });
+  Shape puffed = Puffed(CutCorners(CutCorners(outline)), fin.thickness, edge);
+  // Seen edge-on, the hull of a membrane's faces lies so near the faces themselves that it shows through
+  // them in dashes; its rim alone outlines it.
+  if (edge < kWidestFinEdge) {
+    for (Vertex& point : puffed.points) point.outline = point.position.z == 0 ? 1 : 0;
+  }
+  return puffed.Warped([&](Vec3 p) { return fin.hub + facing * p; });
 }
 
 bool IsCentred(const Figure::Bead& bead) { return bead.centre.x == 0; }

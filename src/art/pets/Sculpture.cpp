@@ -110,6 +110,7 @@ void Sculpture::Attach(const Shape& shape, Joint joint, const Paint& paint) {
     Vertex vertex{.position = point.position, .normal = point.normal, .bones = {joint}};
     paint.Apply(vertex);
     vertex.color = vertex.color * point.color;
+    vertex.outline *= point.outline;
     mesh_.vertices.push_back(vertex);
   }
 }

@@ -20,7 +20,7 @@ class Sculpture {
 
   // The skin, with its markings, meshed in cells of this side before scaling.
   void AddSkin(float cellSize = kFineSkinCell);
-  // A solid piece that moves with one bone. The shape's own colours multiply the paint.
+  // A solid piece that moves with one bone. The shape's own colours and outline multiply the paint's.
   void Attach(const Shape& shape, Joint joint, const Paint& paint);
   // Presses a flat shape that faces +z onto the skin around `anchor`. Higher layers cover lower ones. It
   // bends with the skin unless it is given a bone.
