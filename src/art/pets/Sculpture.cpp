@@ -20,6 +20,10 @@ constexpr float kFaceGlow = 0.8f;
 // less than the second is the face.
 constexpr float kUndersideNormalY = -0.7f;
 constexpr float kFaceNormalY = -0.4f;
+// On the head, skin that faces further down than this has no outline, and skin that faces down less than the
+// second keeps all of it. From every height that the game looks from, the first lies over the chest.
+constexpr float kUnlinedNormalY = -0.6f;
+constexpr float kLinedNormalY = -0.25f;
 // Skin that moves this much with the head is all head, for its outline.
 constexpr float kMostlyHead = 0.5f;
 
@@ -80,7 +84,7 @@ float Sculpture::HeadShare(const Vertex& vertex) {
 void Sculpture::KeepGlowToTheHead(Vertex& vertex) { vertex.glow *= HeadShare(vertex); }
 
 void Sculpture::LeaveTheUndersideOfTheHeadUnlined(Vertex& vertex) {
-  const float underside = 1 - glm::smoothstep(kUndersideNormalY, kFaceNormalY, vertex.normal.y);
+  const float underside = 1 - glm::smoothstep(kUnlinedNormalY, kLinedNormalY, vertex.normal.y);
   vertex.outline *= 1 - underside * glm::smoothstep(0.0f, kMostlyHead, HeadShare(vertex));
 }
 
