@@ -110,10 +110,11 @@ TEST(Pets, TheUndersideOfAHeadIsLeftUnlinedWhileItsSidesKeepTheirOutline) {
 
 // A head and a pair of leather wings whose membranes are painted this colour.
 constexpr uint32_t kMembrane = 0x345678;
+constexpr Vec3 kShoulder{0.16f, 0.68f, -0.22f}, kSpan{0.82f, 0.56f, -0.3f};
 MeshData Winged() {
   Figure figure = species::Upright(0.35f);
   species::AddHead(figure, {0.46f, 0.42f, 0.42f});
-  species::AddLeatherWings(figure, {0.16f, 0.68f, -0.22f}, {0.82f, 0.56f, -0.3f}, kMembrane);
+  species::AddLeatherWings(figure, kShoulder, kSpan, kMembrane);
   return BuildBody(figure);
 }
 
@@ -157,6 +158,22 @@ TEST(Pets, AWingMembraneIsOutlinedAtItsRimAlone) {
   ASSERT_GT(area, 0);
   EXPECT_GT(outlined / area, 0.01f);
   EXPECT_LT(outlined / area, 0.15f);
+}
+
+// From behind, the outline of a wing's bones shows through the membrane beside them in dots.
+TEST(Pets, TheBonesOfAWingAreOutlinedOnTheirOuterSideAlone) {
+  const Vec3 inTheMembrane = kShoulder + kSpan * Vec3(0.5f, 0.35f, 0.5f);
+  int outer = 0;
+  for (const Vertex& vertex : Winged().vertices) {
+    if (vertex.bones[0] != kWing || vertex.color == Color::Hex(kMembrane) || vertex.position.x < 0) continue;
+    const float inwards = glm::dot(vertex.normal, glm::normalize(inTheMembrane - vertex.position));
+    if (inwards > 0.5f) {
+      ASSERT_EQ(vertex.outline, 0) << "facing the membrane, at " << testing::PrintToString(vertex.position);
+    } else if (inwards < -0.5f && vertex.outline == 1) {
+      ++outer;
+    }
+  }
+  EXPECT_GT(outer, 0);
 }
 
 TEST(Pets, CoatsAndPortraitsCarryTheNamesTheGameLooksFor) {

@@ -9,7 +9,10 @@
 namespace wyldra::art {
 namespace {
 
-constexpr float kFineRadius = 0.05f;    // Pieces thinner than this get fewer sides.
+constexpr float kFineRadius = 0.05f;  // Pieces thinner than this get fewer sides.
+// As cosines between a bone's normal and the way to the membrane that it carries.
+constexpr float kOutlinedTowardsWeb = -0.1f;
+constexpr float kUnlinedTowardsWeb = 0.4f;
 constexpr float kWidestFinEdge = 0.3f;  // The share of the way to its rim over which a thick fin rounds off.
 
 Shape Model(const Figure::Bead& bead) {
@@ -26,7 +29,16 @@ Shape Model(const Figure::Horn& horn) {
                      std::lerp(horn.baseRadius, horn.tipRadius, t * (1 + t) / 2)});
   }
   const bool isLong = Distance(horn.base, horn.tip) > 0.3f;
-  return Tube(knots, horn.baseRadius < kFineRadius ? 6 : 8, isLong ? 2 : 1);
+  Shape tube = Tube(knots, horn.baseRadius < kFineRadius ? 6 : 8, isLong ? 2 : 1);
+  // Where the bone is seen over its own membrane, the two lie so near each other that the hull shows through
+  // the membrane in dots.
+  if (horn.web) {
+    for (Vertex& point : tube.points) {
+      const float inwards = glm::dot(point.normal, glm::normalize(*horn.web - point.position));
+      point.outline = 1 - glm::smoothstep(kOutlinedTowardsWeb, kUnlinedTowardsWeb, inwards);
+    }
+  }
+  return tube;
 }
 
 std::vector<Vec2> CutCorners(const std::vector<Vec2>& outline) {
