@@ -210,9 +210,9 @@ Shape Extruded(const std::vector<Vec2>& outline, float depth) {
   return (front + front.Scaled(1, 1, -1) + Lofted(outline, {{1, depth / 2}, {1, -depth / 2}})).Smoothed();
 }
 
-Shape Puffed(const std::vector<Vec2>& outline, float depth) {
+Shape Puffed(const std::vector<Vec2>& outline, float depth, float edge) {
   const float crown = depth / 2, shoulder = depth * 0.36f;
-  return Lofted(outline, {{0, crown}, {0.7f, shoulder}, {1, 0}, {0.7f, -shoulder}, {0, -crown}});
+  return Lofted(outline, {{0, crown}, {1 - edge, shoulder}, {1, 0}, {1 - edge, -shoulder}, {0, -crown}});
 }
 
 }  // namespace wyldra::art

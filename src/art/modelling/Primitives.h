@@ -38,7 +38,8 @@ Shape Rod(Vec3 from, Vec3 to, float radius, int sides = 6);
 
 // An anticlockwise outline in the xy plane, which need not be convex, made `depth` thick about z = 0.
 Shape Extruded(const std::vector<Vec2>& outline, float depth);
-// Like a cushion: `depth` thick at the origin, from which the whole outline must be in sight.
-Shape Puffed(const std::vector<Vec2>& outline, float depth);
+// Like a cushion: `depth` thick at the origin, from which the whole outline must be in sight. It rounds off
+// over the outer `edge` of the way from the origin to the outline.
+Shape Puffed(const std::vector<Vec2>& outline, float depth, float edge = 0.3f);
 
 }  // namespace wyldra::art

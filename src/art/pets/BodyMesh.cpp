@@ -1,5 +1,7 @@
 #include "art/pets/BodyMesh.h"
 
+#include <algorithm>
+
 #include "art/modelling/Primitives.h"
 #include "art/pets/Face.h"
 #include "art/pets/Sculpture.h"
@@ -8,6 +10,10 @@ namespace wyldra::art {
 namespace {
 
 constexpr float kFineRadius = 0.05f;  // Pieces thinner than this get fewer sides.
+// As cosines between a bone's normal and the way to the membrane that it carries.
+constexpr float kOutlinedTowardsWeb = -0.1f;
+constexpr float kUnlinedTowardsWeb = 0.4f;
+constexpr float kWidestFinEdge = 0.3f;  // The share of the way to its rim over which a thick fin rounds off.
 
 Shape Model(const Figure::Bead& bead) {
   return Ellipsoid(bead.radii.x, bead.radii.y, bead.radii.z, bead.radii.x < kFineRadius ? 8 : 16)
@@ -23,7 +29,16 @@ Shape Model(const Figure::Horn& horn) {
                      std::lerp(horn.baseRadius, horn.tipRadius, t * (1 + t) / 2)});
   }
   const bool isLong = Distance(horn.base, horn.tip) > 0.3f;
-  return Tube(knots, horn.baseRadius < kFineRadius ? 6 : 8, isLong ? 2 : 1);
+  Shape tube = Tube(knots, horn.baseRadius < kFineRadius ? 6 : 8, isLong ? 2 : 1);
+  // Where the bone is seen over its own membrane, the two lie so near each other that the hull shows through
+  // the membrane in dots.
+  if (horn.web) {
+    for (Vertex& point : tube.points) {
+      const float inwards = glm::dot(point.normal, glm::normalize(*horn.web - point.position));
+      point.outline = 1 - glm::smoothstep(kOutlinedTowardsWeb, kUnlinedTowardsWeb, inwards);
+    }
+  }
+  return tube;
 }
 
 std::vector<Vec2> CutCorners(const std::vector<Vec2>& outline) {
@@ -43,10 +58,21 @@ Shape Model(const Figure::Fin& fin) {
     area += glm::cross(fin.rim[i], fin.rim[(i + 1) % fin.rim.size()]);
   const Quat facing = LookRotation(area, fin.rim.front() - fin.hub);
   std::vector<Vec2> outline;
-  for (const Vec3 point : fin.rim) outline.emplace_back(glm::inverse(facing) * (point - fin.hub));
-  return Puffed(CutCorners(CutCorners(outline)), fin.thickness).Warped([&](Vec3 p) {
-    return fin.hub + facing * p;
-  });
+  float reach = 0;
+  for (const Vec3 point : fin.rim) {
+    outline.emplace_back(glm::inverse(facing) * (point - fin.hub));
+    reach += glm::length(outline.back()) / fin.rim.size();
+  }
+  // A fin rounds off over no more than its thickness. Were a thin membrane as round at the edge as a thick
+  // fin, its normals would turn edgewise over a wide band, which shades as streaks once it is seen edge-on.
+  const float edge = std::min(kWidestFinEdge, fin.thickness / reach);
+  Shape puffed = Puffed(CutCorners(CutCorners(outline)), fin.thickness, edge);
+  // Seen edge-on, the hull of a membrane's faces lies so near the faces themselves that it shows through
+  // them in dashes; its rim alone outlines it.
+  if (edge < kWidestFinEdge) {
+    for (Vertex& point : puffed.points) point.outline = point.position.z == 0 ? 1 : 0;
+  }
+  return puffed.Warped([&](Vec3 p) { return fin.hub + facing * p; });
 }
 
 bool IsCentred(const Figure::Bead& bead) { return bead.centre.x == 0; }

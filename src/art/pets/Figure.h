@@ -44,6 +44,8 @@ struct Figure {
     Paint paint;
     Vec3 base, bend, tip;  // It leans towards `bend` without touching it.
     float baseRadius, tipRadius;
+    // A point in the membrane that it carries, if any. The side that faces the membrane has no outline.
+    std::optional<Vec3> web;
   };
   struct Fin {
     Joint joint;

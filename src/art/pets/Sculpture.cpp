@@ -20,6 +20,12 @@ constexpr float kFaceGlow = 0.8f;
 // less than the second is the face.
 constexpr float kUndersideNormalY = -0.7f;
 constexpr float kFaceNormalY = -0.4f;
+// On the head, skin that faces further down than this has no outline, and skin that faces down less than the
+// second keeps all of it. From every height that the game looks from, the first lies over the chest.
+constexpr float kUnlinedNormalY = -0.6f;
+constexpr float kLinedNormalY = -0.25f;
+// Skin that moves this much with the head is all head, for its outline.
+constexpr float kMostlyHead = 0.5f;
 
 bool IsFolded(Joint joint) { return joint >= kShutEyes && joint <= kOpenMouth; }
 
@@ -46,6 +52,7 @@ void Sculpture::AddSkin(float cellSize) {
     Colour(vertex);
     Weigh(vertex);
     KeepGlowToTheHead(vertex);
+    LeaveTheUndersideOfTheHeadUnlined(vertex);
   }
   for (const uint32_t index : skin.indices) mesh_.indices.push_back(index + mesh_.vertices.size());
   mesh_.vertices.insert(mesh_.vertices.end(), skin.vertices.begin(), skin.vertices.end());
@@ -68,10 +75,17 @@ void Sculpture::Colour(Vertex& vertex) const {
                 glm::smoothstep(kUndersideNormalY, kFaceNormalY, vertex.normal.y);
 }
 
-void Sculpture::KeepGlowToTheHead(Vertex& vertex) {
+float Sculpture::HeadShare(const Vertex& vertex) {
   float head = 0;
   for (size_t i = 0; i < vertex.bones.size(); ++i) head += vertex.bones[i] == kHead ? vertex.weights[i] : 0;
-  vertex.glow *= head;
+  return head;
+}
+
+void Sculpture::KeepGlowToTheHead(Vertex& vertex) { vertex.glow *= HeadShare(vertex); }
+
+void Sculpture::LeaveTheUndersideOfTheHeadUnlined(Vertex& vertex) {
+  const float underside = 1 - glm::smoothstep(kUnlinedNormalY, kLinedNormalY, vertex.normal.y);
+  vertex.outline *= 1 - underside * glm::smoothstep(0.0f, kMostlyHead, HeadShare(vertex));
 }
 
 void Sculpture::Weigh(Vertex& vertex) const {
@@ -100,6 +114,7 @@ void Sculpture::Attach(const Shape& shape, Joint joint, const Paint& paint) {
     Vertex vertex{.position = point.position, .normal = point.normal, .bones = {joint}};
     paint.Apply(vertex);
     vertex.color = vertex.color * point.color;
+    vertex.outline *= point.outline;
     mesh_.vertices.push_back(vertex);
   }
 }

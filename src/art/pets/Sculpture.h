@@ -20,7 +20,7 @@ class Sculpture {
 
   // The skin, with its markings, meshed in cells of this side before scaling.
   void AddSkin(float cellSize = kFineSkinCell);
-  // A solid piece that moves with one bone. The shape's own colours multiply the paint.
+  // A solid piece that moves with one bone. The shape's own colours and outline multiply the paint's.
   void Attach(const Shape& shape, Joint joint, const Paint& paint);
   // Presses a flat shape that faces +z onto the skin around `anchor`. Higher layers cover lower ones. It
   // bends with the skin unless it is given a bone.
@@ -40,6 +40,10 @@ class Sculpture {
   void Weigh(Vertex& vertex) const;
   /// Leaves the face's glow to the skin that moves with the head.
   static void KeepGlowToTheHead(Vertex& vertex);
+  /// From the height of a pet's eyes or above, the underside of its head lies just in front of its chest,
+  /// so near that the two take turns in front of the outline's hull: a dotted line along the jaw.
+  static void LeaveTheUndersideOfTheHeadUnlined(Vertex& vertex);
+  static float HeadShare(const Vertex& vertex);
 
   DistanceField field_;
   std::vector<Joint> lumpJoints_;

@@ -92,8 +92,9 @@ void AddLeatherWings(Figure& figure, Vec3 shoulder, Vec3 span, Paint membrane) {
   const auto at = [&](float out, float up) { return shoulder + span * Vec3(out, up, out); };
   const Vec3 wrist = at(0.5f, 0.9f);
   const Vec3 tips[] = {at(1.05f, 0.25f), at(0.74f, -0.18f), at(0.37f, -0.36f)};
-  figure.horns.push_back({kWing, Tone::Coat, shoulder, at(0.3f, 0.25f), wrist, 0.06f, 0.045f});
-  figure.horns.push_back({kWing, Tone::Coat, wrist, at(0.92f, 0.85f), tips[0], 0.045f, 0.02f});
+  const Vec3 hub = at(0.5f, 0.35f);
+  figure.horns.push_back({kWing, Tone::Coat, shoulder, at(0.3f, 0.25f), wrist, 0.06f, 0.045f, hub});
+  figure.horns.push_back({kWing, Tone::Coat, wrist, at(0.92f, 0.85f), tips[0], 0.045f, 0.02f, hub});
   // A rib lies along the membrane and gets no outline of its own: at any share of the width that reads as
   // a fine line, its hull is thinner than a pixel once the pet stands back, and shows through the membrane
   // as a dotted line wherever the wing is seen edge-on.
@@ -104,7 +105,7 @@ void AddLeatherWings(Figure& figure, Vec3 shoulder, Vec3 span, Paint membrane) {
   figure.fins.push_back(
       {kWing,
        membrane,
-       at(0.5f, 0.35f),
+       hub,
        {at(-0.05f, 0), at(0.3f, 0.3f), wrist, wrist, at(0.9f, 0.8f), tips[0], tips[0], at(0.78f, 0.26f),
         tips[1], tips[1], at(0.53f, 0.08f), tips[2], tips[2], at(0.2f, -0.08f), at(-0.05f, -0.3f)},
        0.03f});
