@@ -27,7 +27,7 @@ GameObject& Lifted(GameObject& object, Layer layer, int steps) {
 }
 
 GameObject& LiftedOver(GameObject& object, Layer layer) {
-  // Clear of a popup's own steps: its frame, and the shield over it while it shrinks away.
+  // Clear of a popup's own pieces, with a step to spare.
   constexpr int kOverItsPieces = 2;
   return Lifted(object, layer, kOverItsPieces);
 }
