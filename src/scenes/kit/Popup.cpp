@@ -1,17 +1,14 @@
 #include "scenes/kit/Popup.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "core/helpers/Motion.h"
 #include "core/popups/PopupTurns.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/system/Placement.h"
 #include "scenes/kit/Sheet.h"
 #include "scenes/kit/Skin.h"
+#include "scenes/kit/StillUnderFinger.h"
 
 namespace wyldra::kit {
 
@@ -39,8 +36,8 @@ class PopupKeeper : public Widget {
   Ref<Layout> body;
   Ref<Image> backdrop;
 
-  /// A popup that opens comes in front of the others of its layer, so that one
-  /// of them that is still shrinking away neither covers it nor blocks it.
+  /// A popup that opens comes in front of the others of its layer, so that one of them that is still
+  /// shrinking away neither covers it nor blocks it.
   void Update() override {
     const bool isOpen = IsOpen();
     if (isOpen && !wasOpen) ComeToFront(Object());
@@ -64,10 +61,9 @@ class PopupKeeper : public Widget {
  private:
   bool IsOpen() const { return frame->IsActive() && Tween::TargetScale(frame) > 0; }
 
-  /// The shield lies over the frame and its margin, and grows and shrinks with
-  /// it about the same point. It comes after the frame among the pieces of the
-  /// popup's own layer, so it kills the popup's buttons while it shrinks away,
-  /// and lies beneath any popup that comes after it.
+  /// The shield lies over the frame and its margin, and grows and shrinks with it about the same point. It
+  /// comes after the frame among the pieces of the popup's own layer, so it kills the popup's buttons while
+  /// it shrinks away, and lies beneath any popup that comes after it.
   void Cover() {
     const RectTransform& card = RectTransform::Of(frame);
     RectTransform& cover = RectTransform::Of(shield);
@@ -83,44 +79,6 @@ class PopupKeeper : public Widget {
   }
 
   bool wasOpen = false;
-};
-
-/// A tap is a finger that comes up on the control that it went down on, and a
-/// growing popup moves its controls out from under the finger. So the popup
-/// stands still from when a finger lands on it until the finger lifts: a tap on
-/// its button counts however early, and a close that it makes is not undone.
-class StillUnderFinger : public Component {
- public:
-  void Update() override {
-    GameObject& frame = Object();
-    const std::optional<Touch>& touch = Input::FirstTouch();
-    if (touch && touch->phase == TouchPhase::Began) {
-      const Placement placed = Placement::Of(frame);
-      isHeld = !placed.IsCollapsed() && placed.Contains(touch->position);
-    }
-    if (!touch || touch->phase == TouchPhase::Ended) isHeld = false;
-
-    const float scale = frame.localScale.x;
-    if (isHeld && Tween::TargetScale(frame) > scale) {
-      stopped = {.at = scale, .growingTo = Tween::TargetScale(frame)};
-      Tween::Stop(frame, Tween::Channel::Scale);
-    }
-    if (isHeld || !stopped) return;
-    // Unless what the finger tapped has closed, hidden or opened the popup
-    // meanwhile, it goes on growing.
-    if (scale == stopped->at && Tween::TargetScale(frame) == scale) {
-      Tween::Scale(frame, stopped->growingTo, Motion::kOpenSeconds * (stopped->growingTo - scale));
-    }
-    stopped.reset();
-  }
-
- private:
-  struct Stop {
-    float at, growingTo;
-  };
-
-  bool isHeld = false;
-  std::optional<Stop> stopped;
 };
 
 class PopWhenShown : public Component {
@@ -140,7 +98,7 @@ Popup MakePopup(GameObject& canvas, std::string name, const std::string& titleKe
   GameObject& frame = Group(holder, std::move(name), At(Alignment::Center, {kWidth, 0}, {0, -30}));
   frame.localScale = Vec3(0);
   frame.Add<WatchedPopup>();
-  frame.Add<StillUnderFinger>();
+  HoldStillUnderFinger(frame);
   Paint(frame, skin::Card()).blocksTouches = true;
   keeper.frame = frame;
 

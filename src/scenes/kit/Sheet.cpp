@@ -3,6 +3,7 @@
 #include "core/popups/PopupTurns.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
+#include "scenes/kit/StillUnderFinger.h"
 
 namespace wyldra::kit {
 
@@ -41,6 +42,7 @@ Sheet MakeSheet(GameObject& canvas, std::string name, const std::string& titleKe
   GameObject& panel = Lifted(Group(canvas, std::move(name)), layer);
   RectTransform::Of(panel).anchoredPosition = parked == Parked::Right ? kParkedRight : kParkedBelow;
   panel.Add<WatchedPopup>().kind = WatchedPopup::Kind::Slid;
+  HoldStillUnderFingerWhileSliding(panel);
   Image& paper = Paint(panel, nullptr, Mix(kCream, FaceOf(tone), 0.16f));
   paper.bottomColor = Mix(kCream, FaceOf(tone), 0.38f);
   paper.blocksTouches = paper.opaque = true;
