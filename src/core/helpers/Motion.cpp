@@ -1,10 +1,18 @@
 #include "core/helpers/Motion.h"
 
+#include <cmath>
+
 #include "core/popups/PopupTurns.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wyldra {
+
+bool Motion::IsOnScreen(Vec2 place) {
+  // A panel parked beside or below the screen is at least this far from its place on it.
+  constexpr Vec2 kScreen{1080, 1920};
+  return std::abs(place.x) < kScreen.x && std::abs(place.y) < kScreen.y;
+}
 
 void Motion::Open(GameObject& popup) {
   PopupTurns::NoteOpening(popup);

@@ -17,6 +17,9 @@ inline constexpr Vec2 kOnScreen{0, 0};
 inline constexpr Vec2 kOffRight{2100, 0};
 inline constexpr Vec2 kOffBottom{0, -2400};
 
+/// Whether a full-screen panel at that anchored position shows any of itself.
+bool IsOnScreen(Vec2 place);
+
 /// A popup stays active throughout; at scale 0 it is out of sight and reach.
 void Open(GameObject& popup);
 void Close(GameObject& popup, float seconds = kCloseSeconds);

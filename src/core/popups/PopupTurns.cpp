@@ -1,8 +1,8 @@
 #include "core/popups/PopupTurns.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/helpers/Motion.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/RectTransform.h"
@@ -10,9 +10,6 @@
 namespace wyldra {
 
 namespace {
-
-/// A sheet parked beside or below the screen is at least this far from its place on it.
-constexpr Vec2 kScreen{1080, 1920};
 
 /// Set while a popup opens through OpenWhenFree; all on the main thread.
 bool isOpeningUnbidden = false;
@@ -32,8 +29,7 @@ Routine WaitForTurn(std::function<void()> open) {
 
 bool WatchedPopup::IsOpen() const {
   if (kind == Kind::Scaled) return Tween::TargetScale(Object()) > 0;
-  const Vec2 place = RectTransform::Of(Object()).anchoredPosition;
-  return std::abs(place.x) < kScreen.x && std::abs(place.y) < kScreen.y;
+  return Motion::IsOnScreen(RectTransform::Of(Object()).anchoredPosition);
 }
 
 void PopupTurns::OpenWhenFree(Component& owner, std::function<void()> open) {

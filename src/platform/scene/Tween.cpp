@@ -84,9 +84,13 @@ void SetScale(GameObject& object, float scale) {
   object.localScale = Vec3(scale);
 }
 
+std::optional<Vec3> Heading(const GameObject& object, Channel channel) {
+  const auto running = std::ranges::find_if(Motions(), Moves(object, channel));
+  return running == Motions().end() ? std::nullopt : std::optional(running->to);
+}
+
 float TargetScale(const GameObject& object) {
-  const auto running = std::ranges::find_if(Motions(), Moves(object, Channel::Scale));
-  return running == Motions().end() ? object.localScale.x : running->to.x;
+  return Heading(object, Channel::Scale).value_or(object.localScale).x;
 }
 
 }  // namespace Tween

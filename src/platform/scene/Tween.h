@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/scene/GameObject.h"
 
@@ -20,6 +21,8 @@ enum class Channel { Scale, Move };
 void Run(GameObject& object, Channel channel, Vec3 from, Vec3 to, float seconds, Ease ease,
          std::function<void(Vec3)> apply);
 void Stop(GameObject& object, Channel channel);
+/// Where the channel's tween is taking the object, while one runs.
+std::optional<Vec3> Heading(const GameObject& object, Channel channel);
 
 void Scale(GameObject& object, float scale, float seconds, Ease ease = Ease::Linear);
 /// At once, ending any scale tween.

@@ -1,17 +1,14 @@
 #include "scenes/kit/Popup.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "core/helpers/Motion.h"
 #include "core/popups/PopupTurns.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/system/Placement.h"
 #include "scenes/kit/Sheet.h"
 #include "scenes/kit/Skin.h"
+#include "scenes/kit/StillUnderFinger.h"
 
 namespace wyldra::kit {
 
@@ -20,6 +17,17 @@ namespace {
 constexpr float kWidth = 920;
 constexpr Padding kBodyPadding{.left = 50, .right = 50, .top = 100, .bottom = 54};
 constexpr float kDimming = 0.62f;
+constexpr float kShieldMargin = 40;
+
+/// Makes the object its parent's last child, where it is.
+void ComeToFront(GameObject& object) {
+  const Vec3 position = object.localPosition, scale = object.localScale;
+  const Quat rotation = object.localRotation;
+  object.SetParent(*object.Parent());
+  object.localPosition = position;
+  object.localScale = scale;
+  object.localRotation = rotation;
+}
 
 /// Fits the frame to its body, and keeps the dimming and the blocking in step with the frame.
 class PopupKeeper : public Widget {
@@ -28,53 +36,49 @@ class PopupKeeper : public Widget {
   Ref<Layout> body;
   Ref<Image> backdrop;
 
+  /// A popup that opens comes in front of the others of its layer, so that one of them that is still
+  /// shrinking away neither covers it nor blocks it.
+  void Update() override {
+    const bool isOpen = IsOpen();
+    if (isOpen && !wasOpen) ComeToFront(Object());
+    wasOpen = isOpen;
+  }
+
   void Arrange() override {
     const float shown = frame->IsActive() ? std::clamp(frame->localScale.x, 0.f, 1.f) : 0;
-    const bool isOpen = frame->IsActive() && Tween::TargetScale(frame) > 0;
+    const bool isOpen = IsOpen();
     backdrop->color = kInk.WithAlpha(kDimming * shown);
     backdrop->blocksTouches = isOpen;
     backdrop->SetEnabled(isOpen || shown > 0);
-    shield->SetActive(!isOpen);
-    if (shown == 0) return;
-    body->Arrange();
-    RectTransform::Of(frame).size.y = RectTransform::Of(body->Object()).size.y;
-  }
-};
-
-/// A tap is a finger that comes up on the control that it went down on, and a growing popup moves its
-/// controls out from under the finger. So the popup stands still from when a finger lands on it until the
-/// finger lifts: a tap on its button counts however early, and a close that it makes is not undone.
-class StillUnderFinger : public Component {
- public:
-  void Update() override {
-    GameObject& frame = Object();
-    const std::optional<Touch>& touch = Input::FirstTouch();
-    if (touch && touch->phase == TouchPhase::Began) {
-      const Placement placed = Placement::Of(frame);
-      isHeld = !placed.IsCollapsed() && placed.Contains(touch->position);
+    shield->SetActive(frame->IsActive() && !isOpen);
+    if (shown > 0) {
+      body->Arrange();
+      RectTransform::Of(frame).size.y = RectTransform::Of(body->Object()).size.y;
     }
-    if (!touch || touch->phase == TouchPhase::Ended) isHeld = false;
-
-    const float scale = frame.localScale.x;
-    if (isHeld && Tween::TargetScale(frame) > scale) {
-      stopped = {.at = scale, .growingTo = Tween::TargetScale(frame)};
-      Tween::Stop(frame, Tween::Channel::Scale);
-    }
-    if (isHeld || !stopped) return;
-    // Unless what the finger tapped has closed, hidden or opened the popup meanwhile, it goes on growing.
-    if (scale == stopped->at && Tween::TargetScale(frame) == scale) {
-      Tween::Scale(frame, stopped->growingTo, Motion::kOpenSeconds * (stopped->growingTo - scale));
-    }
-    stopped.reset();
+    if (shield->IsActive()) Cover();
   }
 
  private:
-  struct Stop {
-    float at, growingTo;
-  };
+  bool IsOpen() const { return frame->IsActive() && Tween::TargetScale(frame) > 0; }
 
-  bool isHeld = false;
-  std::optional<Stop> stopped;
+  /// The shield lies over the frame and its margin, and grows and shrinks with it about the same point. It
+  /// comes after the frame among the pieces of the popup's own layer, so it kills the popup's buttons while
+  /// it shrinks away, and lies beneath any popup that comes after it.
+  void Cover() {
+    const RectTransform& card = RectTransform::Of(frame);
+    RectTransform& cover = RectTransform::Of(shield);
+    // The frame's anchors meet, so its size is its own.
+    const Vec2 resolved = card.size;
+    cover.anchorMin = card.anchorMin;
+    cover.anchorMax = card.anchorMax;
+    cover.anchoredPosition = card.anchoredPosition;
+    cover.size = card.size + 2 * kShieldMargin;
+    cover.pivot = (card.pivot * resolved + kShieldMargin) / (resolved + 2 * kShieldMargin);
+    shield->localScale = frame->localScale;
+    shield->localRotation = frame->localRotation;
+  }
+
+  bool wasOpen = false;
 };
 
 class PopWhenShown : public Component {
@@ -94,7 +98,7 @@ Popup MakePopup(GameObject& canvas, std::string name, const std::string& titleKe
   GameObject& frame = Group(holder, std::move(name), At(Alignment::Center, {kWidth, 0}, {0, -30}));
   frame.localScale = Vec3(0);
   frame.Add<WatchedPopup>();
-  frame.Add<StillUnderFinger>();
+  HoldStillUnderFinger(frame);
   Paint(frame, skin::Card()).blocksTouches = true;
   keeper.frame = frame;
 
@@ -104,7 +108,7 @@ Popup MakePopup(GameObject& canvas, std::string name, const std::string& titleKe
   keeper.body->fitContent = true;
 
   Text& title = Ribbon(frame, titleKey, At(Alignment::Top, {680, 144}, {0, -66}), tone);
-  keeper.shield = Lifted(Group(frame, "Shield", Fill(-40)), layer, 1);
+  keeper.shield = Group(holder, "Shield", At(Alignment::Center, Vec2(0)));
   Paint(keeper.shield, nullptr, kWhite.WithAlpha(0)).blocksTouches = true;
   return {frame, body, keeper.backdrop->Object(), title};
 }

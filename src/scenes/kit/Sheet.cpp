@@ -3,6 +3,7 @@
 #include "core/popups/PopupTurns.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
+#include "scenes/kit/StillUnderFinger.h"
 
 namespace wyldra::kit {
 
@@ -27,7 +28,7 @@ GameObject& Lifted(GameObject& object, Layer layer, int steps) {
 }
 
 GameObject& LiftedOver(GameObject& object, Layer layer) {
-  // Clear of a popup's own steps: its frame, and the shield over it while it shrinks away.
+  // Clear of a popup's own pieces, with a step to spare.
   constexpr int kOverItsPieces = 2;
   return Lifted(object, layer, kOverItsPieces);
 }
@@ -41,6 +42,7 @@ Sheet MakeSheet(GameObject& canvas, std::string name, const std::string& titleKe
   GameObject& panel = Lifted(Group(canvas, std::move(name)), layer);
   RectTransform::Of(panel).anchoredPosition = parked == Parked::Right ? kParkedRight : kParkedBelow;
   panel.Add<WatchedPopup>().kind = WatchedPopup::Kind::Slid;
+  HoldStillUnderFingerWhileSliding(panel);
   Image& paper = Paint(panel, nullptr, Mix(kCream, FaceOf(tone), 0.16f));
   paper.bottomColor = Mix(kCream, FaceOf(tone), 0.38f);
   paper.blocksTouches = paper.opaque = true;

@@ -98,5 +98,37 @@ TEST_F(PopupMotion, AMessageOpenedWhileAPopupClosesTakesAnEarlyTap) {
   EXPECT_THAT(clicks, testing::ElementsAre(popup.button, message.button));
 }
 
+// A popup that shrinks away takes no taps, and none on it reach what is behind; a popup of its layer that
+// opens meanwhile takes a tap on its button, whichever of the two the scene built first.
+TEST_F(PopupMotion, APopupOpenedWhileAnotherOfItsLayerClosesTakesATap) {
+  AddButton(canvas, "Behind", {0, 0}, {1080, 1920});
+  for (const bool newerBuiltFirst : {false, true}) {
+    const std::string order = newerBuiltFirst ? "NewerFirst" : "ClosingFirst";
+    SCOPED_TRACE(order);
+    const Shown* newer = nullptr;
+    const Shown* closing = nullptr;
+    for (const bool isNewer : {newerBuiltFirst, !newerBuiltFirst})
+      (isNewer ? newer : closing) = &Make(order + (isNewer ? "Newer" : "Closing"), false);
+    Frames();
+    clicks.clear();
+    closing->Open();
+    Frames(60);
+    Tap(closing->button);
+    Frames(4);
+    const Vec2 onClosingButton = RectOf(*FindByName(closing->button)).Center();
+    Tap(onClosingButton);
+    EXPECT_THAT(clicks, testing::ElementsAre(closing->button));
+
+    newer->Open();
+    Frames(12);
+    ASSERT_GT(closing->popup.frame.localScale.x, 0.5f);
+    Tap(RectOf(*FindByName(newer->button)).Center());
+    EXPECT_THAT(clicks, testing::ElementsAre(closing->button, newer->button));
+    Frames(60);
+    EXPECT_FALSE(closing->IsOpen());
+    EXPECT_FALSE(newer->IsOpen());
+  }
+}
+
 }  // namespace
 }  // namespace wyldra
