@@ -2,6 +2,7 @@
 
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
+#include "platform/data/JsonValue.h"
 #include "platform/device/Device.h"
 #include "startup/report/CheckUpdateVersion.h"
 
@@ -10,6 +11,25 @@ namespace wyldra {
 namespace {
 constexpr char urlCheckUpdate[] = "/Game/StartGame";
 constexpr float kWaitForPlayerIdSeconds = 3;
+
+template <class T>
+bool Holds(const JsonValue& record, std::string_view name) {
+  const JsonValue* member = record.Member(name);
+  return member && member->As<T>();
+}
+
+/// Whether a reply has the form of a report the server counted: code "OK", and each of the three answers
+/// there and of its own type. Only such a reply may shut the hub behind a notice that cannot be closed.
+bool IsCountedReport(std::string_view text) {
+  const std::optional<JsonValue> document = JsonValue::Parse(text);
+  if (!document) return false;
+  const JsonValue* code = document->Member("code");
+  const JsonValue* data = document->Member("data");
+  return code && code->As<std::string>() && *code->As<std::string>() == "OK" && data &&
+         Holds<bool>(*data, "isMushUpdate") && Holds<bool>(*data, "isMaintaining") &&
+         Holds<std::string>(*data, "maintainTime");
+}
+
 }  // namespace
 
 void StartGameRepository::Start() {
@@ -33,6 +53,10 @@ Routine StartGameRepository::CheckUpdateAPI() {
   if (!reply.Check("error")) co_return;
 
   response = *reply;
+  if (!IsCountedReport(reply.response.text)) {
+    response.data.isMushUpdate = false;
+    response.data.isMaintaining = false;
+  }
   checkUpdateVersion->CheckingUpdate(response.data.isMushUpdate);
   // A report that was refused, or answered without a code, was not counted: its figures wait for the next.
   if (response.IsError() || response.code.empty()) co_return;
