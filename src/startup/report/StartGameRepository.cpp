@@ -18,15 +18,11 @@ bool Holds(const JsonValue& record, std::string_view name) {
   return member && member->As<T>();
 }
 
-/// Whether a reply has the form of a report the server counted: code "OK", and each of the three answers
-/// there and of its own type. Only such a reply may shut the hub behind a notice that cannot be closed.
-bool IsCountedReport(std::string_view text) {
+/// Whether each of the three answers of a report is there, and of its own type, as the server gives them.
+bool HoldsEveryAnswer(std::string_view text) {
   const std::optional<JsonValue> document = JsonValue::Parse(text);
-  if (!document) return false;
-  const JsonValue* code = document->Member("code");
-  const JsonValue* data = document->Member("data");
-  return code && code->As<std::string>() && *code->As<std::string>() == "OK" && data &&
-         Holds<bool>(*data, "isMushUpdate") && Holds<bool>(*data, "isMaintaining") &&
+  const JsonValue* data = document ? document->Member("data") : nullptr;
+  return data && Holds<bool>(*data, "isMushUpdate") && Holds<bool>(*data, "isMaintaining") &&
          Holds<std::string>(*data, "maintainTime");
 }
 
@@ -53,7 +49,9 @@ Routine StartGameRepository::CheckUpdateAPI() {
   if (!reply.Check("error")) co_return;
 
   response = *reply;
-  if (!IsCountedReport(reply.response.text)) {
+  // Only a report that the server counted, in its own form, may shut the hub behind a notice that cannot
+  // be closed.
+  if (!response.IsOk() || !HoldsEveryAnswer(reply.response.text)) {
     response.data.isMushUpdate = false;
     response.data.isMaintaining = false;
   }
