@@ -348,6 +348,21 @@ TEST_F(Play, TheItemInHandGoesToTheNextPet) {
   EXPECT_EQ(PetIsPlaying::instance->experience, foxExperience);
 }
 
+TEST_F(Play, APetChosenAsTheFirstComesInIsTheOnlyOneInIt) {
+  // The first pet comes in half a second after the list of pets, and the storage panel is open by then.
+  player.Network().Delay("GetListPetOfUser");
+  player.TapWhenReady("GoToPlayWithPetsScene");
+  player.WaitForScene(kPlayScene);
+  player.TapWhenReady("OpenPetStorageCanvas");
+  player.Wait(1);
+  player.Network().Restore();
+  player.WaitUntil([&] { return player.CanTap("SpawnPet"); }, 0.4f, "the storage rows");
+  player.Tap("SpawnPet", 1);
+  WaitForPetToComeBack(player);
+  ASSERT_EQ(FindAllByTag(PlayTag::kPet).size(), 1u);
+  EXPECT_EQ(Pet().Object().name, "Deer_Rare");
+}
+
 TEST_F(Play, AChangeOfModeClearsTheHandAndFreesThePet) {
   Enter();
   PickToy(player, "Balloon");

@@ -28,7 +28,8 @@ class RandomJourney : public Journey {
 
   void PlayARound(MoodyServer* server) {
     constexpr int kFrames = kRoundMinutes * 60 * 60;
-    for (int frames = 0; frames < kFrames && player.Faults() == 0;) {
+    // A notice that shuts the hub, which a damaged reply that still reads well can open, ends the round.
+    for (int frames = 0; frames < kFrames && player.Faults() == 0 && !monkey.IsShutOut();) {
       if (server) server->ChangeMood();
       monkey.Act();
       const int spent = player.TakeStats().frames;

@@ -75,6 +75,30 @@ TEST_F(StartGameReportTest, TheUpdateNoticeShowsOnlyOnceAReportAsksForIt) {
   player.WaitForText("New version");
 }
 
+// A reply that the server could not have sent must not lock the player out of the hub.
+TEST_F(StartGameReportTest, OnlyAReplyInTheServersFormOpensANoticeWithNoWayOut) {
+  const struct {
+    const char* reply;
+    bool opensANotice;
+  } kCases[] = {
+      {R"({"code":"OK","data":{"isMushUpdate":true,"isMaintaining":0,"maintainTime":""}})", false},
+      {R"({"code":"OK","data":{"isMushUpdate":"Unicorn","isMaintaining":true,"maintainTime":[]}})", false},
+      {R"({"code":"OK","data":{"isMushUpdate":true,"isMaintaining":true}})", false},
+      {R"({"code":"ERROR","data":{"isMushUpdate":true,"isMaintaining":false,"maintainTime":""}})", false},
+      {R"({"code":-1,"data":{"isMushUpdate":false,"isMaintaining":true,"maintainTime":""}})", false},
+      {R"({"code":"OK","data":{"isMushUpdate":true,"isMaintaining":false,"maintainTime":""}})", true},
+  };
+  SignInAsGuest(player);
+  for (const auto& [reply, opensANotice] : kCases) {
+    SCOPED_TRACE(reply);
+    player.Network().Answer("StartGame", reply, 1);
+    ComeBackFromTheBackground();
+    player.Wait(1);
+    EXPECT_EQ(player.Sees("New version") || player.Sees("Maintenance"), opensANotice);
+    EXPECT_EQ(player.CanTap("GotoPetCaptureScene"), !opensANotice);
+  }
+}
+
 TEST_F(StartGameReportTest, EnoughExperienceRaisesTheLevelAFewSecondsIntoTheHub) {
   EditWorld("starter.json", [](nlohmann::json& starter) { starter["experience"] = 80; });
   SignInAsGuest(player);

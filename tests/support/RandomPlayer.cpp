@@ -6,6 +6,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Ui.h"
+#include "startup/report/CheckUpdateVersion.h"
+#include "startup/report/maintenancePopUp.h"
 #include "startup/signin/AcceptToggle.h"
 
 namespace wyldra::test {
@@ -76,6 +78,10 @@ void RandomPlayer::FindTheHub() {
   for (int taps = 0; taps < kMostTaps; ++taps) {
     player.Wait(1);
     if (player.CanTap("GotoPetCaptureScene")) return;
+    if (IsShutOut()) {
+      player.Restart();
+      continue;
+    }
     // A random tap may have left the terms refused, and then no way out of the sign-in screen works.
     for (const Ref<AcceptToggle>& accept : FindAllByType<AcceptToggle>()) {
       if (!accept->toggleAccept->isOn && player.CanTap("toggleAccept")) player.Tap("toggleAccept");
@@ -88,6 +94,16 @@ void RandomPlayer::FindTheHub() {
     }
   }
   throw PlayerError("found no way to the hub from " + player.Describe());
+}
+
+bool RandomPlayer::IsShutOut() const {
+  const auto isOpen = [](const Ref<GameObject>& popup) {
+    return popup && popup->IsActiveInHierarchy() && popup->localScale.x > 0;
+  };
+  return std::ranges::any_of(FindAllByType<CheckUpdateVersion>(),
+                             [&](const auto& notice) { return isOpen(notice->popupUpdate); }) ||
+         std::ranges::any_of(FindAllByType<maintenancePopUp>(),
+                             [&](const auto& notice) { return isOpen(notice->maintainBackground); });
 }
 
 Vec2 RandomPlayer::AnyPoint() { return {random.Real(0, Screen::kWidth), random.Real(0, Screen::kHeight)}; }

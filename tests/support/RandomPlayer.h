@@ -16,6 +16,10 @@ class RandomPlayer {
   /// With a working phone, looks for the hub by touch alone. Throws PlayerError at a dead end.
   void FindTheHub();
 
+  /// Whether the hub stands behind a notice that cannot be closed: a newer version is needed, or the server
+  /// is under maintenance. The game has done what it should, and a player can only start it again later.
+  bool IsShutOut() const;
+
  private:
   template <class List>
   auto Pick(const List& list) {

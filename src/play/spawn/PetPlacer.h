@@ -21,6 +21,8 @@ class PetPlacer : public Component {
 
  protected:
   void PlaceGroundBelow(const GameObject& point, Quat rotation);
+  /// Whether the ground placed last is still there: another placer takes it away with the pet.
+  bool HasGround() const { return static_cast<bool>(groundClone); }
   void InstantiateplayerPosition();
   /// Creates the pet that PetIsPlaying names, facing the player; absent when no template has its name.
   Ref<GameObject> PlacePet();

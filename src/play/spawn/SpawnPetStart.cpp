@@ -44,12 +44,14 @@ void SpawnPetStart::TakeFirstPet(const PetUsers& first) {
 }
 
 void SpawnPetStart::SpawnPetWhenStart() {
-  Invoke<SpawnPetStart, void>(&SpawnPetStart::InstantiateplayerPosition, kPlacingDelaySeconds);
   PlaceGroundBelow(placeToSpawnGrpund, Object().Rotation());
   Invoke(&SpawnPetStart::InstantiatePetDelay, kPlacingDelaySeconds);
 }
 
 void SpawnPetStart::InstantiatePetDelay() {
+  // A pet picked from the storage panel meanwhile has taken this ground away, and is the scene's pet.
+  if (!HasGround()) return;
+  InstantiateplayerPosition();
   if (IsPetChosen()) StartRoutine(TakeChosenPet());
   PlacePet();
 }

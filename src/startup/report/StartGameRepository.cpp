@@ -2,6 +2,7 @@
 
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
+#include "platform/data/JsonValue.h"
 #include "platform/device/Device.h"
 #include "startup/report/CheckUpdateVersion.h"
 
@@ -10,6 +11,21 @@ namespace wyldra {
 namespace {
 constexpr char urlCheckUpdate[] = "/Game/StartGame";
 constexpr float kWaitForPlayerIdSeconds = 3;
+
+template <class T>
+bool Holds(const JsonValue& record, std::string_view name) {
+  const JsonValue* member = record.Member(name);
+  return member && member->As<T>();
+}
+
+/// Whether each of the three answers of a report is there, and of its own type, as the server gives them.
+bool HoldsEveryAnswer(std::string_view text) {
+  const std::optional<JsonValue> document = JsonValue::Parse(text);
+  const JsonValue* data = document ? document->Member("data") : nullptr;
+  return data && Holds<bool>(*data, "isMushUpdate") && Holds<bool>(*data, "isMaintaining") &&
+         Holds<std::string>(*data, "maintainTime");
+}
+
 }  // namespace
 
 void StartGameRepository::Start() {
@@ -33,6 +49,12 @@ Routine StartGameRepository::CheckUpdateAPI() {
   if (!reply.Check("error")) co_return;
 
   response = *reply;
+  // Only a report that the server counted, in its own form, may shut the hub behind a notice that cannot
+  // be closed.
+  if (!response.IsOk() || !HoldsEveryAnswer(reply.response.text)) {
+    response.data.isMushUpdate = false;
+    response.data.isMaintaining = false;
+  }
   checkUpdateVersion->CheckingUpdate(response.data.isMushUpdate);
   // A report that was refused, or answered without a code, was not counted: its figures wait for the next.
   if (response.IsError() || response.code.empty()) co_return;
