@@ -5,6 +5,7 @@
 #include "collection/care/PetTransferRepository.h"
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
+#include "core/popups/PopupTurns.h"
 #include "core/records/Vocabulary.h"
 #include "platform/ui/Text.h"
 #include "play/requests/FeedingRepository.h"
@@ -22,6 +23,10 @@ constexpr char kCongratulations[] = "CONGRATULATIONS!";
 // Not in Start, which would hide the referral bonus that another component opens in its own Start.
 void BonusCanvasControl::Awake() { Motion::Hide(popUpBonus); }
 
+void BonusCanvasControl::Start() {
+  if (BonusCourier::Find().unseen.Oldest()) ShowUnseen();
+}
+
 void BonusCanvasControl::OpenPopUpBonusLevelUp() {
   const LevelUpDto& levelUp = petsLevelUpRepository->reponses.data;
   ShowLocalized(title, localizeStringEvent, "BONUS PET LEVEL UP");
@@ -35,13 +40,11 @@ void BonusCanvasControl::OpenPopupBonusPetTranfer() {
 }
 
 void BonusCanvasControl::OpenPopupBonusPetHeightByFeeding() {
-  Open(FeedingRepository::Instance->respone.data.bonus);
-  popupIsOpen = true;
+  ShowWhenFree(FeedingRepository::Instance->respone.data.bonus);
 }
 
 void BonusCanvasControl::OpenPopupBonusPetHeightByPlay() {
-  Open(PlayPetRepository::Instance->reponses.data.bonus);
-  popupIsOpen = true;
+  ShowWhenFree(PlayPetRepository::Instance->reponses.data.bonus);
 }
 
 void BonusCanvasControl::OpenPopupBonusPetTraps() {
@@ -63,6 +66,7 @@ void BonusCanvasControl::ClosePopUpBonus() {
   Motion::Close(popUpBonus);
   DestroyChildren(contentItem);
   DestroyChildren(contentCoin);
+  if (BonusCourier::Find().unseen.Oldest()) ShowUnseen();
 }
 
 void BonusCanvasControl::Open(const BonusDto& bonus, Emblem emblem) {
@@ -72,6 +76,22 @@ void BonusCanvasControl::Open(const BonusDto& bonus, Emblem emblem) {
   Motion::Open(popUpBonus);
   ShowItemsAndGold(bonus, itemBonusPrefab, contentItem, contentCoin);
   AddRewardRow(expBonus, contentCoin, bonus.experience);
+}
+
+void BonusCanvasControl::ShowWhenFree(const BonusDto& bonus) {
+  BonusCourier::Find().unseen.Keep(bonus);
+  ShowUnseen();
+}
+
+void BonusCanvasControl::ShowUnseen() {
+  PopupTurns::OpenWhenFree(*this, [this] {
+    KeptPayments<BonusDto>& unseen = BonusCourier::Find().unseen;
+    // An earlier turn has shown it, or a bonus is on show, whose closing brings the next.
+    if (!unseen.Oldest() || popupIsOpen) return;
+    Open(*unseen.Oldest());
+    popupIsOpen = true;
+    unseen.SeenOldest();
+  });
 }
 
 }  // namespace wyldra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/popups/KeptPayments.h"
 #include "core/records/BonusDto.h"
 #include "platform/scene/Component.h"
 
@@ -29,6 +30,8 @@ class BonusCanvasControl : public Component {
 
   void OpenPopUpBonusLevelUp();
   void OpenPopupBonusPetTranfer();
+  /// A feeding or play bonus opens when the player has no popup of their own open. The server has paid it
+  /// already, so one that is still waiting when the scene closes opens in the next scene with this popup.
   void OpenPopupBonusPetHeightByFeeding();
   void OpenPopupBonusPetHeightByPlay();
   void OpenPopupBonusPetTraps();
@@ -36,11 +39,24 @@ class BonusCanvasControl : public Component {
   void ClosePopUpBonus();
 
   void Awake() override;
+  void Start() override;
 
  private:
   enum class Emblem { Gift, Level };
 
   void Open(const BonusDto& bonus, Emblem emblem = Emblem::Gift);
+  void ShowWhenFree(const BonusDto& bonus);
+  /// The oldest bonus that the player has not seen, in its turn. Bonuses waiting together show one by one.
+  void ShowUnseen();
+};
+
+/// The feeding and play bonuses that the player has yet to see, kept across scenes.
+class BonusCourier : public Component {
+ public:
+  /// The one of the run, made on first use.
+  static BonusCourier& Find() { return FindKeeper<BonusCourier>("BonusCourier"); }
+
+  KeptPayments<BonusDto> unseen;
 };
 
 }  // namespace wyldra

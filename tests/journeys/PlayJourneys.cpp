@@ -2,8 +2,10 @@
 #include <set>
 #include <tuple>
 
+#include "collection/BonusCanvasControl.h"
 #include "core/player/GlobalControl.h"
 #include "core/player/PetIsPlaying.h"
+#include "platform/scene/Tween.h"
 #include "platform/ui/Text.h"
 #include "play/PlayJourney.h"
 #include "play/camera/SwitchCamera.h"
@@ -387,6 +389,69 @@ TEST_F(Play, AChangeOfModeClearsTheHandAndFreesThePet) {
   ThrowItem(player);
   WaitForState(PetState::kEatFood);
   EXPECT_EQ(CountOnServer("Apple"), 29);
+}
+
+/// Every meal passes a growth milestone, whose bonus the server pays as it takes the meal.
+class Milestones : public PlayJourney {
+ protected:
+  void SetUp() override {
+    EditWorld("rules.json", [](nlohmann::json& rules) { rules["pets"]["milestoneMillimetres"] = 1; });
+    PlayJourney::SetUp();
+  }
+
+  bool BonusShows() { return Tween::TargetScale(*player.Find<BonusCanvasControl>().popUpBonus) > 0; }
+  double Gold() { return player.AskServer("/UserInfor/UserInfor")["data"]["gold"]; }
+
+  /// A meal whose bonus reply lands while the player looks at the pet's panel.
+  void PaidWhileBusy(const char* opener = "OpenInforPopUp") {
+    const double gold = Gold();
+    player.Network().Delay("/Pets/Feeding");
+    Pick(player, "Apple");
+    Throw(PlayTag::kFood);
+    player.WaitUntil([this] { return !player.Network().Sent("/Pets/Feeding").empty(); });
+    player.Tap(opener);
+    player.Wait(0.5f);
+    EXPECT_EQ(Gold(), gold + 150) << "the server has paid";
+    player.Network().Restore();
+    player.Wait(1);
+    EXPECT_FALSE(BonusShows()) << "the pet's panel is open";
+  }
+
+  /// The hub, and back, show no bonus again.
+  void NoBonusAgain() {
+    player.WaitUntil([this] { return !BonusShows(); }, 2, "the bonus to close");
+    player.TapWhenReady("BackToMainByButtonExit");
+    player.WaitForScene(kMainScene);
+    player.Wait(2);
+    EXPECT_FALSE(BonusShows());
+  }
+};
+
+TEST_F(Milestones, ABonusPaidWhileThePlayerIsBusyShowsOnceTheyAreDone) {
+  Enter();
+  PaidWhileBusy();
+  player.TapWhenReady("CloseInforPopUp");
+  player.WaitUntil([this] { return BonusShows(); }, 2, "the bonus");
+  player.WaitForText("+150");
+  player.TapWhenReady("ClosePopUpBonus");
+  NoBonusAgain();
+}
+
+TEST_F(Milestones, ABonusStillWaitingWhenThePlayerLeavesShowsOnceInTheHub) {
+  Enter();
+  PaidWhileBusy();
+  // A pause leads out of the scene whatever is open.
+  player.Pause();
+  player.Resume();
+  player.WaitForScene(kMainScene);
+  player.WaitUntil([this] { return BonusShows(); }, 3, "the bonus in the hub");
+  player.WaitForText("+150");
+  player.TapWhenReady("ClosePopUpBonus");
+  player.WaitUntil([this] { return !BonusShows(); }, 2, "the bonus to close");
+  EnterPlayScene(player);
+  player.Wait(1);
+  EXPECT_FALSE(BonusShows());
+  NoBonusAgain();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "collection/BonusCanvasControl.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetIsPlaying.h"
-#include "core/popups/PopupTurns.h"
 #include "play/PlayNames.h"
 #include "play/items/ItemUsing.h"
 
@@ -22,9 +21,7 @@ Routine FeedingRepository::SendFeeding(Ref<ItemSwipe> thrown) {
                                                        .Add("itemUserId", ItemUsing::instance->id));
   if (!Accepted(reply, "Feeding error", thrown)) co_return;
   respone = *reply;
-  if (respone.data.isBonus) {
-    PopupTurns::OpenWhenFree(*this, [this] { bonusCanvasControl->OpenPopupBonusPetHeightByFeeding(); });
-  }
+  if (respone.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByFeeding();
   ItemRepository::Instance->GetInventory();
 }
 

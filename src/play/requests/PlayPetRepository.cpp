@@ -3,7 +3,6 @@
 #include "collection/BonusCanvasControl.h"
 #include "core/player/ItemRepository.h"
 #include "core/player/PetIsPlaying.h"
-#include "core/popups/PopupTurns.h"
 #include "platform/ui/LocalizedText.h"
 #include "play/PlayNames.h"
 #include "play/items/ItemUsing.h"
@@ -25,9 +24,7 @@ Routine PlayPetRepository::SendPlay(Ref<ItemSwipe> thrown) {
     co_return;
   }
   reponses = *reply;
-  if (reponses.data.isBonus) {
-    PopupTurns::OpenWhenFree(*this, [this] { bonusCanvasControl->OpenPopupBonusPetHeightByPlay(); });
-  }
+  if (reponses.data.isBonus) bonusCanvasControl->OpenPopupBonusPetHeightByPlay();
   ItemRepository::Instance->GetInventory();
 }
 

@@ -38,10 +38,7 @@ void UserLevelUpRepository::Show(const UserLevelUpResponse& reply) {
 }
 
 UserLevelUpCourier& UserLevelUpCourier::Find() {
-  if (const Ref<UserLevelUpCourier> courier = FindByType<UserLevelUpCourier>()) return *courier;
-  GameObject& object = GameObject::Create("UserLevelUpCourier");
-  object.KeepAcrossLoads();
-  return object.Add<UserLevelUpCourier>();
+  return FindKeeper<UserLevelUpCourier>("UserLevelUpCourier");
 }
 
 void UserLevelUpCourier::Send() {
@@ -49,15 +46,14 @@ void UserLevelUpCourier::Send() {
 }
 
 void UserLevelUpCourier::HandOver(UserLevelUpRepository& hub) {
-  if (!uncollected) return;
-  hub.Show(*uncollected);
+  if (const UserLevelUpResponse* level = uncollected.Newest()) hub.Show(*level);
 }
 
 Routine UserLevelUpCourier::Request() {
   onItsWay = true;
   const auto reply = co_await Get<UserLevelUpResponse>(Query(urlUserLevelUp));
   onItsWay = false;
-  if (reply && reply->IsOk()) uncollected = *reply;
+  if (reply && reply->IsOk()) uncollected.Keep(*reply);
   // Between hubs there is no one to tell of a failure, and the next hub reloads what the server holds.
   if (const Ref<UserLevelUpRepository> hub = UserLevelUpRepository::instance) hub->Receive(reply);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "core/popups/KeptPayments.h"
 #include "core/replies/AccountReplies.h"
 #include "core/requests/RepositoryBase.h"
 
@@ -43,13 +42,14 @@ class UserLevelUpCourier : public RepositoryBase {
   /// A level that is paid but not yet collected, which this hub shows.
   void HandOver(UserLevelUpRepository& hub);
   /// The player has seen the level and its rewards.
-  void Collected() { uncollected.reset(); }
+  void Collected() { uncollected.SeenAll(); }
 
  private:
   Routine Request();
 
   bool onItsWay = false;
-  std::optional<UserLevelUpResponse> uncollected;
+  /// The newest is the level to show.
+  KeptPayments<UserLevelUpResponse> uncollected;
 };
 
 }  // namespace wyldra
