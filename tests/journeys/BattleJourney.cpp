@@ -3,7 +3,9 @@
 #include "battle/hud/IconPetControl.h"
 #include "battle/match/AIBattleController.h"
 #include "battle/match/BattleController.h"
+#include "battle/panels/BattleSceneManager.h"
 #include "battle/requests/CreateBattleRepository.h"
+#include "core/SceneNames.h"
 #include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
@@ -11,6 +13,8 @@
 #include "core/requests/SystemConfig.h"
 #include "core/requests/Until.h"
 #include "platform/text/Culture.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiInspector.h"
 #include "platform/ui/Text.h"
 #include "support/BattleSteps.h"
 #include "support/Journey.h"
@@ -235,6 +239,22 @@ TEST_F(Battle, AtTheTimeLimitAFallenPetsHealthStillCounts) {
   EXPECT_THAT(TheReport("Lost", "False"),
               EndsWith("modeBattle=0&sumHealthPetUser=" + Culture::Real(lastHealth + 200) +
                        "&sumHealthPetCompetitor=300"));
+}
+
+TEST_F(Battle, ATournamentTappedWhileItsPanelSlidesInIsChosen) {
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  player.TapWhenReady("GoToBattleScene");
+  player.WaitForScene(kBattleScene);
+  const Vec2& at = RectTransform::Of(*FindByName("ChooseBattlePanel")).anchoredPosition;
+  std::optional<Vec2> card;
+  player.WaitUntil([&] { return (card = UiInspector::AimAt("SelectTournament").point).has_value(); });
+  ASSERT_NE(at, BattleSceneManager::kPanelShown) << "the panel must still be on its way";
+  // A finger that rests a tenth of a second on the card, as a player's does.
+  player.Swipe(*card, *card, 0.1f);
+  player.Wait(1);
+  EXPECT_TRUE(player.CanTap("SelectBattlePet")) << player.Describe();
+  EXPECT_EQ(at, BattleSceneManager::kPanelParked);
 }
 
 TEST_F(Battle, QuittingGoesBackToTheTournamentsAndTheNextMatchStartsClean) {

@@ -1,5 +1,7 @@
 #include "core/SceneNames.h"
 #include "core/player/GamePlayerPrefs.h"
+#include "core/player/ItemRepository.h"
+#include "core/player/PetStorageRepository.h"
 #include "core/player/UserInforRepository.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/Text.h"
@@ -64,6 +66,68 @@ TEST_F(HubJourney, ASettingsScreenLeftWithoutAChoiceLeavesTheNextVisitToStartOnc
     EXPECT_EQ(player.Scene(), kMainScene);
     for (std::size_t i = 0; i < std::size(startUp); ++i)
       EXPECT_THAT(player.Network().Sent(startUp[i]), SizeIs(before[i] + 1)) << startUp[i];
+  }
+}
+
+TEST_F(HubJourney, AnOlderReloadThatLandsAfterANewerOneLeavesTheNewerFigures) {
+  SignInAsGuest(player);
+  const auto servers = [&](const char* url, const char* field) {
+    std::vector<std::string> figures;
+    const nlohmann::json reply = player.AskServer(url);
+    for (const nlohmann::json& entry : reply["data"]) figures.push_back(entry[field].dump());
+    return figures;
+  };
+  struct Reload {
+    const char* url;
+    std::function<void()> start, changeOnServer;
+    std::function<std::vector<std::string>()> held, serversFigures;
+  };
+  const Reload reloads[] = {
+      {UserInforRepository::urlUserInfor, [] { UserInforRepository::Instance->GetUserInformation(); },
+       [&] { player.AskServer("/AttendanceRewards/Claim", "POST"); }, [&] { return WalletTexts(); },
+       [&] { return ServersWallet(); }},
+      {PetStorageRepository::urlPetStorage, [] { PetStorageRepository::Instance->GetPetStorage(); },
+       [&] {
+         const std::string pet = player.AskServer(PetStorageRepository::urlPetStorage)["data"][0]["id"].dump();
+         player.AskServer("/Pets/GiveNameForPet?petUserId=" + pet + "&petName=Newer", "POST");
+       },
+       [] {
+         std::vector<std::string> names;
+         for (const PetUsers& pet : PetStorageRepository::Instance->response.data)
+           names.push_back(nlohmann::json(pet.name).dump());
+         return names;
+       },
+       [&] { return servers(PetStorageRepository::urlPetStorage, "name"); }},
+      {ItemRepository::urlItem, [] { ItemRepository::Instance->GetInventory(); },
+       [&] {
+         const std::string item = player.AskServer("/Shop/GetItemList")["data"][0]["id"].dump();
+         player.AskServer("/Shop/BuyItem?itemId=" + item);
+       },
+       [] {
+         std::vector<std::string> amounts;
+         for (const Items& item : ItemRepository::Instance->reponses.data)
+           amounts.push_back(std::to_string(item.quality));
+         return amounts;
+       },
+       [&] { return servers(ItemRepository::urlItem, "quality"); }},
+  };
+  for (const Reload& reload : reloads) {
+    SCOPED_TRACE(reload.url);
+    player.Network().Delay(reload.url, 1);
+    reload.start();
+    player.Wait(0.3f);
+    const std::vector<std::string> older = reload.serversFigures();
+    reload.changeOnServer();
+    reload.start();
+    player.Wait(0.3f);
+    const std::vector<std::string> newer = reload.serversFigures();
+    ASSERT_NE(older, newer) << "the change must show in the figures";
+    EXPECT_EQ(reload.held(), newer) << "the newer reply has landed";
+    player.Network().Restore();
+    player.Wait(0.3f);
+    EXPECT_EQ(reload.held(), newer) << "and the older one, landing late, changes nothing";
+    if (player.CanTap("CloseInventoryCanvas")) player.Tap("CloseInventoryCanvas");
+    player.Wait(1);
   }
 }
 

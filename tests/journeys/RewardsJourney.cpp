@@ -87,6 +87,22 @@ TEST_F(RewardsJourney, TodaysGiftTappedAgainBeforeItsReplyIsClaimedOnce) {
   ExpectWallet(1200, 50);
 }
 
+TEST_F(RewardsJourney, AGiftRefusedWithoutAReasonSaysTheServerFailed) {
+  SignInAsGuest(player);
+  player.TapWhenReady("OpenDailyRewardsCanvas");
+  player.Wait(0.7f);
+  for (const char* reason : {"", "  "}) {
+    SCOPED_TRACE(testing::Message() << "reason \"" << reason << "\"");
+    player.Network().Answer("/Claim", std::string(R"({"code":"ERROR","desc":")") + reason + "\"}", 1);
+    player.Tap("ReceiveItem", 0);
+    player.WaitForText(kServerError);
+    player.TapWhenReady("ClosePopUp");
+    player.Wait(0.5f);
+  }
+  EXPECT_THAT(Marks(2), ElementsAre("today", ""));
+  ExpectWallet(1000, 50);
+}
+
 TEST_F(RewardsJourney, TodaysGiftMovesAtMidnightWithTheCalendarClosedOrOpen) {
   SignInAsGuest(player);
   ClaimDailyReward(player, 1);

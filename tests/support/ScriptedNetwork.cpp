@@ -53,12 +53,12 @@ void ScriptedNetwork::Lose(std::string urlPart, int times) {
 
 void ScriptedNetwork::Hold(std::string urlPart) { heldUrlParts.push_back(std::move(urlPart)); }
 
-void ScriptedNetwork::Delay(std::string urlPart) { delayedUrlParts.push_back(std::move(urlPart)); }
+void ScriptedNetwork::Delay(std::string urlPart, int times) { delays.push_back({std::move(urlPart), times}); }
 
 void ScriptedNetwork::Restore() {
   rules.clear();
   heldUrlParts.clear();
-  delayedUrlParts.clear();
+  delays.clear();
 }
 
 std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
@@ -71,14 +71,19 @@ std::vector<HttpRequest> ScriptedNetwork::Sent(std::string_view urlPart) const {
 void ScriptedNetwork::Deliver(std::chrono::milliseconds patience) {
   unsent.remove_if([&](HttpExchange* exchange) {
     const auto matches = [&](const std::string& urlPart) { return Matches(exchange->request, urlPart); };
-    const bool delayed = std::ranges::any_of(delayedUrlParts, matches);
+    const auto delaying = [&](const Delaying& delay) { return matches(delay.urlPart); };
     if (const auto late = lateResponses.find(exchange); late != lateResponses.end()) {
-      if (delayed) return false;
+      if (std::ranges::any_of(delays, delaying)) return false;
       exchange->response = std::move(late->second);
       lateResponses.erase(late);
       return true;
     }
     if (std::ranges::any_of(heldUrlParts, matches)) return false;
+    const auto delay = std::ranges::find_if(delays, [&](const Delaying& rule) {
+      return rule.timesLeft > 0 && delaying(rule);
+    });
+    const bool delayed = delay != delays.end();
+    if (delayed) --delay->timesLeft;
     exchange->response = ScriptedResponse(exchange->request);
     if (!exchange->response) Carry(*exchange, patience);
     if (!delayed) return true;

@@ -31,8 +31,9 @@ class ScriptedNetwork : public HttpTransport {
   /// Keeps those requests in flight, unseen by the server, until `Restore`, or until the game gives up.
   void Hold(std::string urlPart);
   /// Lets those requests reach the server at once, but keeps each reply from the game until `Restore`, or
-  /// until the game gives up: a reply that is still on its way.
-  void Delay(std::string urlPart);
+  /// until the game gives up: a reply that is still on its way. Only the first `times` of them are kept: the
+  /// later ones overtake them.
+  void Delay(std::string urlPart, int times = kAlways);
   /// Forgets every rule, and lets the held requests go on.
   void Restore();
 
@@ -55,6 +56,10 @@ class ScriptedNetwork : public HttpTransport {
     Responder respond;
     int timesLeft;
   };
+  struct Delaying {
+    std::string urlPart;
+    int timesLeft;
+  };
 
   std::optional<HttpResponse> ScriptedResponse(const HttpRequest& request);
   void Carry(HttpExchange& exchange, std::chrono::milliseconds patience);
@@ -62,7 +67,7 @@ class ScriptedNetwork : public HttpTransport {
   CurlTransport wire;
   std::vector<Rule> rules;
   std::vector<std::string> heldUrlParts;
-  std::vector<std::string> delayedUrlParts;
+  std::vector<Delaying> delays;
   std::map<HttpExchange*, HttpResponse> lateResponses;
   std::list<HttpExchange*> unsent;
   std::vector<HttpRequest> sent;

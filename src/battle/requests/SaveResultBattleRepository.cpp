@@ -67,7 +67,7 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
   if (reply->IsError()) {
     // Nothing was paid, so there is neither a victory nor a reward to show.
     if (isLate) co_return;
-    claimStatusPopup->OpenPopUp(reply->desc.empty() ? kServerError : reply->desc);
+    claimStatusPopup->OpenPopUp(reply->desc);
     sceneManager.ShowButtonLeave();
     co_return;
   }

@@ -5,6 +5,7 @@
 #include "core/SceneNames.h"
 #include "core/popups/ClaimStatusPopup.h"
 #include "core/records/Vocabulary.h"
+#include "platform/Log.h"
 #include "platform/scene/Scenes.h"
 
 namespace wyldra {
@@ -14,8 +15,13 @@ void ItemRepository::Start() {
 }
 
 Routine ItemRepository::GetItemData() {
+  const int number = reloads.Next();
   const auto reply = co_await Get<ItemReponses>(Query(urlItem));
   if (!reply.Check("error", claimStatusPopup)) co_return;
+  if (reply->IsOk() && !reloads.Take(number)) {
+    Log::Info("Inventory: a newer list has come already");
+    co_return;
+  }
   reponses = *reply;
   if (reponses.IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
   if (reponses.IsOk() && Scenes::ActiveName() == kMainScene) inventoryController->OpenInventoryCanvas();

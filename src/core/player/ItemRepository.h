@@ -2,6 +2,7 @@
 
 #include "core/Features.h"
 #include "core/replies/ShopReplies.h"
+#include "core/requests/NewestReply.h"
 #include "core/requests/RepositoryBase.h"
 
 namespace wyldra {
@@ -26,6 +27,9 @@ class ItemRepository : public RepositoryBase {
 
   void Awake() override { Instance = this; }
   void Start() override;
+
+ private:
+  NewestReply reloads;
 };
 
 }  // namespace wyldra

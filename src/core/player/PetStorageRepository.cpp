@@ -19,8 +19,13 @@ Routine PetStorageRepository::ResetPetStorageData() { co_await Load(kServerError
 
 Task<bool> PetStorageRepository::Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh) {
   const Ref<ClaimStatusPopup> popup = errorMessage ? claimStatusPopup : nullptr;
+  const int number = reloads.Next();
   const auto reply = co_await Get<PetStorageListResponse>(Query(urlPetStorage));
   if (!reply.Check("Pet Storage Error", popup, errorMessage)) co_return false;
+  if (reply->IsOk() && !reloads.Take(number)) {
+    Log::Info("Pet Storage: a newer list has come already");
+    co_return true;
+  }
   Log::Info("Get Pet Storage Success");
   response = *reply;
   if (response.IsOk()) SettleUnconfirmedCatch();

@@ -2,6 +2,7 @@
 
 #include "core/Features.h"
 #include "core/replies/PetReplies.h"
+#include "core/requests/NewestReply.h"
 #include "core/requests/RepositoryBase.h"
 #include "platform/scene/Event.h"
 
@@ -38,6 +39,7 @@ class PetStorageRepository : public RepositoryBase {
   void SettleUnconfirmedCatch() const;
 
   Ref<PetInformationPanel> petInfo;
+  NewestReply reloads;
 };
 
 }  // namespace wyldra

@@ -35,12 +35,17 @@ void UserInforRepository::Update() { SetText(mainLevel, std::to_string(userInfor
 
 Routine UserInforRepository::GetUserInfor() {
   webRequest = WebRequest();
+  const int number = reloads.Next();
   const auto reply = co_await Get<UserInforReponse>(Query(urlUserInfor));
   if (!reply.Check("GetUserInfor errors : ", claimStatusPopup)) co_return;
 
   const bool inHub = Scenes::ActiveName() == kMainScene;
   // A reply that names no player would wipe the cache, so it counts as a refusal.
   const bool accepted = !reply->IsError() && reply->data.id != 0;
+  if (accepted && !reloads.Take(number)) {
+    Log::Info("GetUserInfor: a newer record has come already");
+    co_return;
+  }
   if (accepted) {
     userInfor = std::make_shared<UserInforDto>(reply->data);
     // Every scene's wallet follows the record; the rest of the displays are the hub's.

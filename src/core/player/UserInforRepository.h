@@ -5,6 +5,7 @@
 
 #include "core/Features.h"
 #include "core/records/UserInforDto.h"
+#include "core/requests/NewestReply.h"
 #include "core/requests/RepositoryBase.h"
 
 namespace wyldra {
@@ -48,6 +49,8 @@ class UserInforRepository : public RepositoryBase {
  private:
   void ShowRecord();
   void ShowTotals();
+
+  NewestReply reloads;
 };
 
 }  // namespace wyldra

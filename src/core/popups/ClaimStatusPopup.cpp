@@ -1,5 +1,8 @@
 #include "core/popups/ClaimStatusPopup.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
 
@@ -19,6 +22,9 @@ constexpr std::pair<std::string_view, const char*> kTableOfMessage[] = {
 void ClaimStatusPopup::Awake() { Motion::Hide(popUp); }
 
 void ClaimStatusPopup::OpenPopUp(const std::string& status) {
+  // A refusal whose reason is missing still says that something went wrong, rather than nothing at all.
+  const bool isBlank = std::ranges::all_of(status, [](unsigned char c) { return std::isspace(c) != 0; });
+  if (isBlank) return OpenPopUp(kServerError);
   for (const auto& [message, table] : kTableOfMessage) {
     if (status == message) return OpenLocalized(status, table);
   }

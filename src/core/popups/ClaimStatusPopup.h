@@ -21,8 +21,9 @@ class ClaimStatusPopup : public Component {
   /// The trap that the player tapped, which takes taps again when the popup closes.
   Ref<TappableTrap> activeTrapController;
 
-  /// Shows the text as it is, or in the player's language when it is one of the messages of Texts.h. The
-  /// binding forgets any earlier entry, so refreshing it never brings an old message back.
+  /// Shows the text as it is, or in the player's language when it is one of the messages of Texts.h; a blank
+  /// text shows `kServerError`. The binding forgets any earlier entry, so refreshing it never brings an old
+  /// message back.
   void OpenPopUp(const std::string& status);
   /// Shows the entry of that key.
   void OpenLocalized(const std::string& status, const char* table = kGuiMain);

@@ -4,6 +4,7 @@
 #include "core/helpers/Motion.h"
 #include "scenes/battle/Arena.h"
 #include "scenes/common/Sharing.h"
+#include "scenes/kit/StillUnderFinger.h"
 
 namespace wyldra::scenes {
 
@@ -52,6 +53,7 @@ RoadMap BuildRoadMap(const Arena& arena, const TournamentLook& look) {
   RoadMap map;
   map.panel = Lifted(Group(arena.canvas, std::string("RoadMap") + look.name), kRoadMapLayer);
   RectTransform::Of(map.panel).anchoredPosition = Motion::kOffBottom;
+  HoldStillUnderFingerWhileSliding(map.panel);
   map.sprites = art::RoadMapBackgrounds(look.scenery);
   map.background = Paint(map.panel, map.sprites.front());
   map.background->blocksTouches = map.background->opaque = true;

@@ -2,6 +2,7 @@
 #include "core/helpers/Lookup.h"
 #include "platform/ui/Layout.h"
 #include "scenes/battle/Arena.h"
+#include "scenes/kit/StillUnderFinger.h"
 #include "startup/TransitionBetwenScenes.h"
 
 namespace wyldra::scenes {
@@ -27,6 +28,7 @@ void BuildBackground(const Arena& arena) {
                          art::RoadMapBackgrounds(art::Tournament::Speed).front());
   picture.blocksTouches = picture.opaque = true;
   arena.panels.backGround = background;
+  HoldStillUnderFingerWhileSliding(background, BattleSceneManager::kPanelShown);
   arena.panels.coverBackground = Spinner(background, Square(160));
 }
 
@@ -74,6 +76,7 @@ void BuildTournamentPanel(const Arena& arena) {
   GameObject& panel =
       Group(arena.canvas, "ChooseBattlePanel", SlidingScreen(BattleSceneManager::kPanelParked));
   arena.panels.chooseBattlePanel = Lifted(panel, Layer::Sheet, kPanelSteps);
+  HoldStillUnderFingerWhileSliding(panel, BattleSceneManager::kPanelShown);
   GameObject& page = SafeGroup(panel, "Page");
   IconButton(page, "GoToLoadingScene", "back", Tone::Red,
              At(Alignment::TopLeft, Vec2(kTouch + 8), Vec2(kMargin)))

@@ -13,6 +13,7 @@
 #include "scenes/common/Templates.h"
 #include "scenes/hub/CollectionPanels.h"
 #include "scenes/kit/ShowWhile.h"
+#include "scenes/kit/StillUnderFinger.h"
 
 namespace wyldra::scenes {
 
@@ -59,6 +60,7 @@ void BuildMeasurements(Hub& hub, GameObject& face, PetSelection& selection) {
                            {topLeft, topLeft, Vec2(0), kRest - PetMainInformationManager::kShown, Vec2(0)});
   GameObject& panel = Card(rail, {Vec2(0), Vec2(0), Vec2(0.5f), PetMainInformationManager::kParked, kSize});
   panel.name = "PetMainInformationCanvas";
+  HoldStillUnderFingerWhileSliding(panel, PetMainInformationManager::kShown);
   ShowWhile(panel, [&face] { return face.IsActive(); });
   GameObject& lines = Column(panel, Fill(22, 16, 22, 22), 6);
   selection.petWeight = Stat(lines, "weight", High(64));

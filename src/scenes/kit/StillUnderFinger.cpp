@@ -16,7 +16,8 @@ using Tween::Channel;
 
 class StillUnderFinger : public Component {
  public:
-  explicit StillUnderFinger(Channel movedBy) : channel(movedBy) {}
+  explicit StillUnderFinger(Channel movedBy, Vec2 shownAt = Motion::kOnScreen)
+      : channel(movedBy), shown(shownAt, 0) {}
 
   void Update() override {
     GameObject& piece = Object();
@@ -51,7 +52,8 @@ class StillUnderFinger : public Component {
 
   bool IsComingIn(Vec3 now, Vec3 heading) const {
     if (channel == Channel::Scale) return heading.x > now.x;
-    return heading != now && Motion::IsOnScreen(heading);
+    // Only on its way to where it shows: the way out, even to a place still on screen, goes on under a finger.
+    return heading != now && heading == shown;
   }
 
   void GoOn(Vec3 to) {
@@ -61,6 +63,7 @@ class StillUnderFinger : public Component {
   }
 
   Channel channel;
+  Vec3 shown;
   bool isHeld = false;
   std::optional<Stop> stopped;
 };
@@ -69,6 +72,8 @@ class StillUnderFinger : public Component {
 
 void HoldStillUnderFinger(GameObject& popup) { popup.Add<StillUnderFinger>(Channel::Scale); }
 
-void HoldStillUnderFingerWhileSliding(GameObject& sheet) { sheet.Add<StillUnderFinger>(Channel::Move); }
+void HoldStillUnderFingerWhileSliding(GameObject& panel, Vec2 shown) {
+  panel.Add<StillUnderFinger>(Channel::Move, shown);
+}
 
 }  // namespace wyldra::kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/Motion.h"
 #include "platform/scene/GameObject.h"
 
 namespace wyldra::kit {
@@ -9,6 +10,7 @@ namespace wyldra::kit {
 /// lands on it until the finger lifts: a tap on its button counts however early, and whatever the tap does
 /// to the piece is not undone. Then it goes on coming in.
 void HoldStillUnderFinger(GameObject& popup);
-void HoldStillUnderFingerWhileSliding(GameObject& sheet);
+/// A panel that slides holds still only on its way to `shown`, where it rests while it is open.
+void HoldStillUnderFingerWhileSliding(GameObject& panel, Vec2 shown = Motion::kOnScreen);
 
 }  // namespace wyldra::kit

@@ -63,7 +63,7 @@ Routine BuyItemRepository::BuyItem() {
     co_return;
   }
   if (!LacksMoney(*reply)) {
-    if (claimStatusPopup) claimStatusPopup->OpenPopUp(reply->desc.empty() ? kServerError : reply->desc);
+    if (claimStatusPopup) claimStatusPopup->OpenPopUp(reply->desc);
     co_return;
   }
   if (inCatchScene) {

@@ -1,6 +1,7 @@
 #include "core/helpers/Motion.h"
 #include "platform/ui/UiFixture.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/StillUnderFinger.h"
 
 namespace wyldra {
 namespace {
@@ -46,6 +47,36 @@ TEST_F(SheetMotion, ATapOnASlidingSheetsButtonCountsAndTheSheetStaysWhereTheTapL
       Frames(60);
     }
   }
+}
+
+TEST_F(SheetMotion, APanelThatRestsBesideTheMiddleHoldsStillOnlyOnItsWayThere) {
+  // Like the pet's measurements: it shows off centre, and parks where the screen still holds part of it.
+  constexpr Vec2 kShown{200, 300}, kParked{-300, 300};
+  GameObject& panel = kit::Group(canvas, "Measurements", kit::At(Alignment::Center, {480, 172}, kParked));
+  kit::HoldStillUnderFingerWhileSliding(panel, kShown);
+  kit::Paint(panel, nullptr, kit::kCream).blocksTouches = true;
+  const Vec2& at = RectTransform::Of(panel).anchoredPosition;
+  const auto movesUnderAFinger = [&] {
+    const Vec2 point = RectOf(panel).Center();
+    Down(point);
+    const Vec2 held = at;
+    Frames(10);
+    const bool moved = at != held;
+    Up(point);
+    return moved;
+  };
+
+  Motion::SlideIn(panel, kShown);
+  Frames(3);
+  EXPECT_FALSE(movesUnderAFinger()) << "on its way in";
+  Frames(60);
+  EXPECT_EQ(at, kShown);
+
+  Motion::SlideOut(panel, kParked);
+  Frames(3);
+  EXPECT_TRUE(movesUnderAFinger()) << "on its way out";
+  Frames(60);
+  EXPECT_EQ(at, kParked);
 }
 
 }  // namespace
