@@ -8,9 +8,8 @@ inline constexpr char kGeneralText[] = "GeneralText";
 inline constexpr char kTrapSceneTable[] = "TrapScene";
 inline constexpr char kBattleSceneTable[] = "BattleScene";
 
-inline constexpr char kServerError[] = "Server error, please try again later!";
-
 /// The messages that the message popup shows in the player's language by itself.
+inline constexpr char kServerError[] = "Server error, please try again later!";
 inline constexpr char kNetworkError[] =
     "Network error, please check the network or turn the game off and on again!";
 inline constexpr char kNoInternet[] =

@@ -34,8 +34,8 @@ TEST_F(SharedPiecesTest, AnEarlierLocalizedMessageNeverOverwritesAPlainOne) {
 TEST_F(SharedPiecesTest, EveryMessageThatThePopupLocalizesHasItsEntry) {
   ClaimStatusPopup& popup = MakePopup();
   Localization::Select(kFrench);
-  for (const char* message :
-       {kNetworkError, kNoInternet, kNotEnoughDiamond, kReceivedGold, kReceivedRings, kNoGiftForShare}) {
+  for (const char* message : {kNetworkError, kServerError, kNoInternet, kNotEnoughDiamond, kReceivedGold,
+                              kReceivedRings, kNoGiftForShare}) {
     popup.OpenPopUp(message);
     EXPECT_NE(popup.statusClaim->text, message);
   }

@@ -14,6 +14,7 @@ constexpr std::pair<std::string_view, const char*> kTableOfMessage[] = {
     {kNoInternet, kGeneralText},        {kNotEnoughDiamond, kTrapSceneTable},
     {kReceivedGold, kBattleSceneTable}, {kReceivedRings, kBattleSceneTable},
     {kNetworkError, kGuiMain},          {kNoGiftForShare, kGuiMain},
+    {kServerError, kGuiMain},
 };
 
 }  // namespace
