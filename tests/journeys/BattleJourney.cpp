@@ -14,8 +14,8 @@
 #include "core/requests/Until.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiInspector.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiInspector.h"
 #include "support/BattleSteps.h"
 #include "support/Journey.h"
 
@@ -394,7 +394,7 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
     }
     EXPECT_EQ(UserInforRepository::Instance->userInfor->gold, goldNow);
     EXPECT_EQ(Prefs().GetContinuousWinBattle(), test.serverActs ? 0 : 1);
-    EXPECT_EQ(Prefs().GetUnsavedBattleResults(), "");
+    EXPECT_TRUE(Prefs().GetUnsavedBattleResults().empty());
 
     // Once answered, it is sent no more.
     player.Restart();
@@ -452,7 +452,7 @@ TEST_F(Battle, AWinWhoseReportComesBackUnreadableSaysSoAndIsPaidOnce) {
   player.Wait(1);
   EXPECT_EQ(Gold(), goldAfterTheMatch) << "paid twice";
   EXPECT_EQ(UserInforRepository::Instance->userInfor->gold, goldAfterTheMatch);
-  EXPECT_EQ(Prefs().GetUnsavedBattleResults(), "");
+  EXPECT_TRUE(Prefs().GetUnsavedBattleResults().empty());
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndP
     leave();
     player.Wait(8);
     EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(claimsBefore + 2)) << player.Describe();
-    EXPECT_EQ(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), "");
+    EXPECT_TRUE(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims().empty());
     if (player.Scene() != kMainScene) Scenes::Load(kLoadingScene);
     ReachHub(player);
     gold += 150, diamonds += 2;
@@ -218,7 +218,7 @@ TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndP
   ReachHub(player);
   player.Wait(8);
   EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(9));
-  EXPECT_EQ(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), "");
+  EXPECT_TRUE(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims().empty());
 }
 
 constexpr char kStocktaking[] = R"({"code": "ERROR", "desc": "The shop is closed for stocktaking"})";

@@ -1,7 +1,6 @@
 #include "battle/requests/UnsavedBattleResults.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "battle/match/BattleManager.h"
 #include "core/player/GamePlayerPrefs.h"
@@ -16,8 +15,8 @@ namespace {
 constexpr char urlSaveResultBattle[] = "/Battle/SaveResultBattle";
 
 void Store(const std::vector<BattleResult>& results) {
-  std::string lines;
-  for (const BattleResult& result : results) lines += json::Write(result) + "\n";
+  std::vector<std::string> lines;
+  for (const BattleResult& result : results) lines.push_back(json::Write(result));
   GamePlayerPrefs::getInstant().SaveUnsavedBattleResults(lines);
 }
 
@@ -38,8 +37,7 @@ bool BattleResult::IsWon() const { return battleStatus == kWon; }
 
 std::vector<BattleResult> UnsavedBattleResults::All() {
   std::vector<BattleResult> results;
-  std::istringstream lines(GamePlayerPrefs::getInstant().GetUnsavedBattleResults());
-  for (std::string line; std::getline(lines, line);) {
+  for (const std::string& line : GamePlayerPrefs::getInstant().GetUnsavedBattleResults()) {
     if (std::optional<BattleResult> result = json::Read<BattleResult>(line)) results.push_back(*result);
   }
   return results;

@@ -86,6 +86,21 @@ void ForEachCachedField(UserInforDto& record, auto visit) {
   visit(Key<int>{"totalStep"}, record.totalStep);
 }
 
+std::string JoinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stored(text);
+  for (std::string line; std::getline(stored, line);) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 GamePlayerPrefs& GamePlayerPrefs::getInstant() {
@@ -182,19 +197,29 @@ void GamePlayerPrefs::SavContinuousLostBattle(int lostCount) {
 }
 int GamePlayerPrefs::GetContinuousLostBattle() const { return Read(kLossStreak); }
 void GamePlayerPrefs::ResetContinuousLostBattle() { Save(kLossStreak, 0); }
-void GamePlayerPrefs::SaveUnsavedBattleResults(const std::string& results) {
-  Save(kUnsavedBattleResults, results);
+void GamePlayerPrefs::SaveUnsavedBattleResults(const std::vector<std::string>& results) {
+  Save(kUnsavedBattleResults, JoinedLines(results));
 }
-std::string GamePlayerPrefs::GetUnsavedBattleResults() const { return Read(kUnsavedBattleResults); }
-void GamePlayerPrefs::SaveUnpaidAdvertClaims(const std::string& claims) { Save(kUnpaidAdvertClaims, claims); }
-std::string GamePlayerPrefs::GetUnpaidAdvertClaims() const { return Read(kUnpaidAdvertClaims); }
+std::vector<std::string> GamePlayerPrefs::GetUnsavedBattleResults() const {
+  return SplitLines(Read(kUnsavedBattleResults));
+}
+void GamePlayerPrefs::SaveUnpaidAdvertClaims(const std::vector<std::string>& claims) {
+  Save(kUnpaidAdvertClaims, JoinedLines(claims));
+}
+std::vector<std::string> GamePlayerPrefs::GetUnpaidAdvertClaims() const {
+  return SplitLines(Read(kUnpaidAdvertClaims));
+}
 
 void GamePlayerPrefs::SaveVolumMusic(float volume) { Save(kMusicVolume, volume); }
 float GamePlayerPrefs::GetVolumMusic() const { return Read(kMusicVolume); }
 void GamePlayerPrefs::SaveVolumSound(float volume) { Save(kSoundVolume, volume); }
 float GamePlayerPrefs::GetVolumSound() const { return Read(kSoundVolume); }
-float GamePlayerPrefs::MusicVolume() const { return Preferences::GetFloat(kMusicVolume.name, kDefaultVolume); }
-float GamePlayerPrefs::SoundVolume() const { return Preferences::GetFloat(kSoundVolume.name, kDefaultVolume); }
+float GamePlayerPrefs::MusicVolume() const {
+  return Preferences::GetFloat(kMusicVolume.name, kDefaultVolume);
+}
+float GamePlayerPrefs::SoundVolume() const {
+  return Preferences::GetFloat(kSoundVolume.name, kDefaultVolume);
+}
 void GamePlayerPrefs::SaveLanguage(int language) { Save(kLanguage, language); }
 int GamePlayerPrefs::GetLanguage() const { return Read(kLanguage); }
 

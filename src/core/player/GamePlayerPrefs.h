@@ -74,11 +74,11 @@ class GamePlayerPrefs {
   void SavContinuousLostBattle(int lostCount);
   int GetContinuousLostBattle() const;
   void ResetContinuousLostBattle();
-  /// The battle results that the server has not yet acknowledged, one record a line.
-  void SaveUnsavedBattleResults(const std::string& results);
-  std::string GetUnsavedBattleResults() const;
-  void SaveUnpaidAdvertClaims(const std::string& claims);
-  std::string GetUnpaidAdvertClaims() const;
+  /// The battle results and advert claims that the server has not yet answered, a record to a line.
+  void SaveUnsavedBattleResults(const std::vector<std::string>& results);
+  std::vector<std::string> GetUnsavedBattleResults() const;
+  void SaveUnpaidAdvertClaims(const std::vector<std::string>& claims);
+  std::vector<std::string> GetUnpaidAdvertClaims() const;
 
   void SaveVolumMusic(float volume);
   float GetVolumMusic() const;

@@ -1,7 +1,6 @@
 #include "shop/ads/BonusAdsRepository.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "catching/rings/RingCount.h"
@@ -31,20 +30,11 @@ constexpr int kClaimAttempts = 3;
 /// again only well within that.
 constexpr double kLongestResendSeconds = 20 * 3600;
 
-/// The claims still to be answered, one to a line.
-std::vector<std::string> Kept() {
-  std::vector<std::string> lines;
-  std::istringstream stored(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims());
-  for (std::string line; std::getline(stored, line);) {
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
+/// The claims still to be answered, as written.
+std::vector<std::string> Kept() { return GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(); }
 
 void Store(const std::vector<std::string>& lines) {
-  std::string stored;
-  for (const std::string& line : lines) stored += line + "\n";
-  GamePlayerPrefs::getInstant().SaveUnpaidAdvertClaims(stored);
+  GamePlayerPrefs::getInstant().SaveUnpaidAdvertClaims(lines);
 }
 
 void Keep(const std::string& claim) {
