@@ -9,8 +9,12 @@ bool RawOutcome::ReportFailure(std::string_view logLine, const Ref<ClaimStatusPo
                                const char* message) const {
   if (!Failed()) return false;
   Log::Error(std::string(logLine) + (logLine.ends_with(' ') ? "" : ": ") + response.error);
-  if (popup) popup->OpenPopUp(message);
+  if (popup) popup->OpenPopUp(message ? message : FailureMessage());
   return true;
+}
+
+void RawOutcome::TellUnreadable(const Ref<ClaimStatusPopup>& popup) {
+  if (popup) popup->OpenPopUp(kServerError);
 }
 
 void RawOutcome::LogUnreadable() const {

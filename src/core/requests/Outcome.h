@@ -19,10 +19,10 @@ class RawOutcome {
 
   /// A transport error, or an HTTP status of 400 or more.
   bool Failed() const { return response.Failed(); }
-  /// When it failed: logs `logLine` with the reason and shows `message` in the popup, if one is given.
-  /// Returns Failed().
+  /// When it failed: logs `logLine` with the reason and shows `message` in the popup, if one is given; by
+  /// default the words that fit the failure. Returns Failed().
   bool ReportFailure(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {},
-                     const char* message = kNetworkError) const;
+                     const char* message = nullptr) const;
   /// What to tell the player of a request that brought nothing to go on with: the network message when no
   /// reply came, the server error when it was an error status or could not be read.
   const char* FailureMessage() const { return response.IsTransportError() ? kNetworkError : kServerError; }
@@ -31,6 +31,7 @@ class RawOutcome {
 
  protected:
   void LogUnreadable() const;
+  static void TellUnreadable(const Ref<ClaimStatusPopup>& popup);
 };
 
 /// One of three: the request failed, its reply was unreadable, or there is a reply, which `*` and `->` reach.
@@ -43,11 +44,13 @@ class Outcome : public RawOutcome {
     if (!reply) LogUnreadable();
   }
 
-  /// Reports a failure as ReportFailure does, and tells whether there is a reply to go on with. The player is
-  /// not told of an unreadable one.
+  /// Reports a failure as ReportFailure does, and tells whether there is a reply to go on with. An unreadable
+  /// reply is told in the popup as the server error.
   bool Check(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {},
-             const char* message = kNetworkError) const {
-    return !ReportFailure(logLine, popup, message) && reply;
+             const char* message = nullptr) const {
+    if (ReportFailure(logLine, popup, message)) return false;
+    if (!reply) TellUnreadable(popup);
+    return reply.has_value();
   }
 
   explicit operator bool() const { return reply.has_value(); }
