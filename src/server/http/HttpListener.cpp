@@ -277,15 +277,15 @@ class HttpListener::Impl : private httplib::Server {
     RequestStream request(stream);
     std::optional<std::uint64_t> end;
     bool last = true;
-    const auto prepare = [&](httplib::Request& read) {
-      Simplify(read);
-      const std::optional<std::uint64_t> length = BodyLength(read);
+    const auto prepare = [&](httplib::Request& parsed) {
+      Simplify(parsed);
+      const std::optional<std::uint64_t> length = BodyLength(parsed);
       // httplib reads a body only for the verbs that carry one, and a body in chunks has no length to check.
-      const bool bodyRead = read.method == "POST" || read.method == "PUT";
-      last = !length || read.has_header("Transfer-Encoding") || (*length > 0 && !bodyRead);
+      const bool bodyRead = parsed.method == "POST" || parsed.method == "PUT";
+      last = !length || parsed.has_header("Transfer-Encoding") || (*length > 0 && !bodyRead);
       if (last) {
-        read.headers.erase("Connection");
-        read.set_header("Connection", "close");
+        parsed.headers.erase("Connection");
+        parsed.set_header("Connection", "close");
       } else {
         end = request.Taken() + *length;
       }
