@@ -3,19 +3,24 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace wyldra::server {
 namespace {
 
-/// httplib waits with select(), which cannot watch descriptors from 1024 on.
+/// Each has a thread of its own, and the game keeps its connection alive.
 constexpr std::size_t kMostConnections = 512;
 constexpr std::size_t kLargestBodyBytes = 16 << 10;
 /// Well above the largest body, so that a caller who overdoes it is still told so.
-constexpr ssize_t kLargestRequestBytes = 2 << 20;
+constexpr std::uint64_t kLargestRequestBytes = 2 << 20;
 constexpr int kIdleMilliseconds = 120'000;
 constexpr std::chrono::milliseconds kAcceptRetry{10};
 
@@ -34,15 +39,104 @@ void Simplify(httplib::Request& request) {
   if (!request.has_header("Content-Length")) request.set_header("Content-Length", "0");
 }
 
-/// Cuts a request off once it has grown too long; httplib would collect an endless line or endless headers.
-class BoundedStream : public httplib::Stream {
+/// The length of the body, or none when a length is not a plain count of bytes, or two lengths differ.
+/// httplib would read "-1" or a count too large to hold as the largest number, and "12abc" as 12, and then
+/// wait for that body.
+std::optional<std::uint64_t> BodyLength(const httplib::Request& request) {
+  std::optional<std::uint64_t> length;
+  const auto [first, last] = request.headers.equal_range("Content-Length");
+  for (auto header = first; header != last; ++header) {
+    const std::string& text = header->second;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (length && *length != value) return std::nullopt;
+    length = value;
+  }
+  return length.value_or(0);
+}
+
+/// Whether waiting up to `milliseconds` finds the socket ready for the given poll events.
+bool Ready(int socket, short events, int milliseconds) {
+  pollfd watched{.fd = socket, .events = events};
+  int ready = 0;
+  do {
+    ready = poll(&watched, 1, milliseconds);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
+}
+
+/// A connection's bytes, read ahead in blocks. The block outlives each request, since a caller may send
+/// the next request before the reply to this one, and its start then comes in the same block.
+class SocketStream : public httplib::Stream {
  public:
-  explicit BoundedStream(Stream& inner) : inner(inner) {}
+  SocketStream(int socket, int readMilliseconds, int writeMilliseconds)
+      : handle(socket), readMilliseconds(readMilliseconds), writeMilliseconds(writeMilliseconds) {}
+
+  /// Whether a further request has begun, waiting up to `milliseconds` for its first byte.
+  bool Await(int milliseconds) const { return next < end || Ready(handle, POLLIN, milliseconds); }
 
   ssize_t read(char* bytes, std::size_t size) override {
-    if (allowance <= 0) return -1;
+    if (next == end) {
+      if (size >= block.size()) return Receive(bytes, size);
+      const ssize_t received = Receive(block.data(), block.size());
+      if (received <= 0) return received;
+      next = 0;
+      end = static_cast<std::size_t>(received);
+    }
+    const std::size_t taken = std::min(size, end - next);
+    std::copy_n(block.data() + next, taken, bytes);
+    next += taken;
+    return static_cast<ssize_t>(taken);
+  }
+
+  ssize_t write(const char* bytes, std::size_t size) override {
+    if (!is_writable()) return -1;
+    ssize_t sent = 0;
+    do {
+      sent = send(handle, bytes, size, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent;
+  }
+
+  bool is_readable() const override { return next < end || Ready(handle, POLLIN, readMilliseconds); }
+  bool is_writable() const override { return Ready(handle, POLLOUT, writeMilliseconds); }
+  // Nothing here asks where a request came from.
+  void get_remote_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+  void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+  socket_t socket() const override { return handle; }
+
+ private:
+  ssize_t Receive(char* bytes, std::size_t size) const {
+    if (!is_readable()) return -1;
+    ssize_t received = 0;
+    do {
+      received = recv(handle, bytes, size, 0);
+    } while (received < 0 && errno == EINTR);
+    return received;
+  }
+
+  const int handle;
+  const int readMilliseconds;
+  const int writeMilliseconds;
+  std::array<char, 4096> block{};
+  std::size_t next = 0;
+  std::size_t end = 0;
+};
+
+/// One request's share of a connection: it is cut off once it has grown too long, since httplib would
+/// collect an endless line or endless headers, and it counts what it has read, so that the connection can
+/// tell whether the request ended where it said it would.
+class RequestStream : public httplib::Stream {
+ public:
+  explicit RequestStream(Stream& inner) : inner(inner) {}
+
+  std::uint64_t Taken() const { return taken; }
+
+  ssize_t read(char* bytes, std::size_t size) override {
+    if (taken >= kLargestRequestBytes) return -1;
     const ssize_t received = inner.read(bytes, size);
-    allowance -= received;
+    if (received > 0) taken += static_cast<std::uint64_t>(received);
     return received;
   }
   ssize_t write(const char* bytes, std::size_t size) override { return inner.write(bytes, size); }
@@ -58,7 +152,7 @@ class BoundedStream : public httplib::Stream {
 
  private:
   Stream& inner;
-  ssize_t allowance = kLargestRequestBytes;
+  std::uint64_t taken = 0;
 };
 
 /// Owns a socket and the thread that serves it.
@@ -122,6 +216,12 @@ class HttpListener::Impl : private httplib::Server {
       });
       if (whole) Respond(request, std::move(body), response);
     };
+    // Answered at once, before httplib waits for a body of that length.
+    set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+      if (BodyLength(request)) return HandlerResponse::Unhandled;
+      response.status = 400;
+      return HandlerResponse::Handled;
+    });
     set_payload_max_length(kLargestBodyBytes);
     set_keep_alive_timeout(kIdleMilliseconds / 1000);
     set_keep_alive_max_count(std::numeric_limits<int>::max());
@@ -164,16 +264,35 @@ class HttpListener::Impl : private httplib::Server {
   void Serve(int socket) {
     // A reply leaves in two writes; Nagle's algorithm would hold the second back for 40 ms.
     TurnOn(socket, IPPROTO_TCP, TCP_NODELAY);
+    SocketStream stream(socket, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
+                        static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
     bool closed = false;
-    const auto serveOne = [&](httplib::Stream& stream) {
-      BoundedStream bounded(stream);
-      return process_request(bounded, false, closed, Simplify);
-    };
-    pollfd incoming{.fd = socket, .events = POLLIN};
-    while (!closed && poll(&incoming, 1, kIdleMilliseconds) > 0 &&
-           httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0,
-                                                  serveOne)) {
+    while (!closed && stream.Await(kIdleMilliseconds) && ServeOne(stream, closed)) {
     }
+  }
+
+  /// Answers the next request, in the order that the requests came. Whether the connection can go on:
+  /// only when this request ended where it said it would, so that the next one starts on its first byte.
+  bool ServeOne(httplib::Stream& stream, bool& closed) {
+    RequestStream request(stream);
+    std::optional<std::uint64_t> end;
+    bool last = true;
+    const auto prepare = [&](httplib::Request& parsed) {
+      Simplify(parsed);
+      const std::optional<std::uint64_t> length = BodyLength(parsed);
+      // httplib reads a body only for the verbs that carry one, and a body in chunks has no length to check.
+      const bool bodyRead = parsed.method == "POST" || parsed.method == "PUT";
+      last = !length || parsed.has_header("Transfer-Encoding") || (*length > 0 && !bodyRead);
+      if (last) {
+        parsed.headers.erase("Connection");
+        parsed.set_header("Connection", "close");
+      } else {
+        end = request.Taken() + *length;
+      }
+    };
+    // A request that httplib turns away before `prepare`, such as a malformed line, leaves `last` set.
+    const bool answered = process_request(request, false, closed, prepare);
+    return answered && !last && request.Taken() == end;
   }
 
   const HttpListener::Handler answer;

@@ -9,7 +9,8 @@
 namespace wyldra::server {
 
 /// Serves HTTP from construction to destruction. Each connection has a thread of its own, so an idle
-/// kept-alive connection never makes another wait; the handler is called on those threads.
+/// kept-alive connection never makes another wait; the handler is called on those threads. The requests on
+/// one connection are answered one at a time, in the order that they came.
 class HttpListener {
  public:
   using Handler = std::function<HttpReply(const HttpRequest&)>;
