@@ -140,12 +140,14 @@ void ChangePlayer(int from, int to) {
     JsonValue records;
     auto& kept = records.value.emplace<JsonValue::Object>();
     for (const PlayerKey key : kPlayerKeys) {
-      if (!Preferences::HasKey(key.name)) continue;
+      // An empty text or a 0 reads as the key's absence.
       JsonValue value;
-      if (key.isText) {
+      if (key.isText && !Preferences::GetString(key.name).empty()) {
         value.value = Preferences::GetString(key.name);
-      } else {
+      } else if (!key.isText && Preferences::GetInt(key.name) != 0) {
         value.value = static_cast<double>(Preferences::GetInt(key.name));
+      } else {
+        continue;
       }
       kept.emplace_back(key.name, std::move(value));
     }
