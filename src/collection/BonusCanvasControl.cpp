@@ -5,6 +5,7 @@
 #include "collection/care/PetTransferRepository.h"
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
+#include "core/player/GamePlayerPrefs.h"
 #include "core/popups/PopupTurns.h"
 #include "core/records/Vocabulary.h"
 #include "platform/ui/Text.h"
@@ -23,7 +24,10 @@ constexpr char kCongratulations[] = "CONGRATULATIONS!";
 // Not in Start, which would hide the referral bonus that another component opens in its own Start.
 void BonusCanvasControl::Awake() { Motion::Hide(popUpBonus); }
 
-void BonusCanvasControl::Start() {
+void BonusCanvasControl::Start() { StartRoutine(ShowKeptOnceThePlayerIsKnown()); }
+
+Routine BonusCanvasControl::ShowKeptOnceThePlayerIsKnown() {
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
   if (BonusCourier::Find().unseen.Oldest()) ShowUnseen();
 }
 

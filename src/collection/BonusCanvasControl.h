@@ -3,6 +3,7 @@
 #include "core/popups/KeptPayments.h"
 #include "core/records/BonusDto.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 namespace wyldra {
 
@@ -48,6 +49,8 @@ class BonusCanvasControl : public Component {
   void ShowWhenFree(const BonusDto& bonus);
   /// The oldest bonus that the player has not seen, in its turn. Bonuses waiting together show one by one.
   void ShowUnseen();
+  /// Those kept for the player, once the server has named the player whose token is held.
+  Routine ShowKeptOnceThePlayerIsKnown();
 };
 
 /// The feeding and play bonuses that the player has yet to see, kept across scenes.
@@ -56,7 +59,7 @@ class BonusCourier : public Component {
   /// The one of the run, made on first use.
   static BonusCourier& Find() { return FindKeeper<BonusCourier>("BonusCourier"); }
 
-  KeptPayments<BonusDto> unseen;
+  KeptPayments<BonusDto> unseen{"paidBonusesUnseen"};
 };
 
 }  // namespace wyldra
