@@ -101,6 +101,33 @@ TEST_F(AccountJourney, AGuestAcceptsTheTermsReachesTheHubAndStaysSignedIn) {
   EXPECT_TRUE(player.Sees(name));
 }
 
+TEST_F(AccountJourney, NoFrameOfTheStartShowsAVariableUnfilled) {
+  const auto tip = testing::AnyOf("Wild pets appear while you walk.", "Traps bring pets and crystals.",
+                                  "Water beats Fire, and Fire beats Metal.");
+  // From the state in which a scene is built, before its first frame, to the hub with its popups.
+  const auto watchTheStart = [&] {
+    std::vector<std::string> unfilled;
+    bool loadingSeen = false;
+    const auto watch = [&] {
+      for (const std::string& finding : player.Audit())
+        if (finding.find("unfilled") != std::string::npos) unfilled.push_back(player.Scene() + ": " + finding);
+      if (player.Scene() == "LoadingScene" && !std::exchange(loadingSeen, true)) {
+        EXPECT_THAT(player.Texts(), testing::Contains(tip)) << "the loading screen as it is built";
+      }
+      return player.Scene() == "MainScene";
+    };
+    player.WaitUntil(watch, TestPlayer::kUsualTimeoutSeconds, "the hub");
+    for (int frame = 0; frame < 120; ++frame, player.Frame()) watch();
+    EXPECT_TRUE(loadingSeen);
+    EXPECT_THAT(unfilled, IsEmpty());
+  };
+
+  player.TapWhenReady("PlayNowButton");
+  watchTheStart();
+  player.Restart();
+  watchTheStart();
+}
+
 TEST_F(AccountJourney, AFailedGuestLoginLeavesThePlayerAbleToTryAgain) {
   struct Case {
     int status;
