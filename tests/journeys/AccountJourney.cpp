@@ -10,6 +10,7 @@
 #include "platform/data/PreferenceStore.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Runtime.h"
+#include "platform/text/Culture.h"
 #include "platform/ui/InputField.h"
 #include "startup/settings/SoundManager.h"
 #include "support/HubSteps.h"
@@ -234,6 +235,35 @@ TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   ReachHub(player);
   EXPECT_TRUE(player.Sees("Mira"));
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+}
+
+TEST_F(AccountJourney, ARegisteredPlayersProfileIsFilledWholeInEachCulture) {
+  const std::string cultures[] = {"en-US", "de-DE", "ko-KR"};
+  for (const std::string& culture : cultures) {
+    SCOPED_TRACE(culture);
+    player.options.flags.culture = culture;
+    culture == cultures[0] ? player.Restart() : ChangePhone();
+    const CapturedLog capture;
+    Register("Mira" + culture.substr(0, 2), "a long secret", "");
+    ReachHub(player);
+    player.Tap("OpenUserProfilePopUp");
+    player.Wait(0.5f);
+
+    const nlohmann::json record = Record();
+    const UserInforRepository& shown = *UserInforRepository::Instance;
+    const std::optional<DateTime> created = Culture::ParseDate(record["createdDate"].get<std::string>());
+    ASSERT_TRUE(created);
+    EXPECT_EQ(shown.cratedDate->text, Culture::Date(*created, "yyyy/MM/dd"));
+    EXPECT_EQ(shown.refCode->text, "Code: " + record["refCode"].get<std::string>());
+    EXPECT_EQ(shown.userName->text, record["userName"]);
+    EXPECT_EQ(shown.userID->text, std::to_string(record["id"].get<int>()));
+    EXPECT_EQ(shown.age->text, "1");
+    EXPECT_EQ(shown.gender->text, "Male");
+    EXPECT_EQ(shown.totalStep->text, "0");
+    EXPECT_EQ(shown.totalPet->text, "0");
+    EXPECT_EQ(shown.crystalValue->text, std::to_string(record["numCrystals"].get<int>()));
+    EXPECT_THAT(capture.Text(), Not(HasSubstr("GetUserProfile")));
+  }
 }
 
 TEST_F(AccountJourney, AReferralClaimThatFailsLeadsToTheGameAndSaysThatNoBonusWasPaid) {
