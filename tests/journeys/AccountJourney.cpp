@@ -59,14 +59,6 @@ class AccountJourney : public Journey {
     player.Tap("GetRegisterOnTheAppBTN");
   }
 
-  /// Starts over as another phone, on the same server.
-  void ChangePhone() {
-    player.Restart();
-    for (const char* file : {"preferences.json", "device-id"})
-      ASSERT_TRUE(std::filesystem::remove(DataDir() / file));
-    player.Restart();
-  }
-
   void EditProfile(const char* button, int index, const std::string& text, const char* confirmation) {
     player.TapWhenReady(button, index);
     player.Type(text);
@@ -111,7 +103,8 @@ TEST_F(AccountJourney, NoFrameOfTheStartShowsAVariableUnfilled) {
     bool loadingSeen = false;
     const auto watch = [&] {
       for (const std::string& finding : player.Audit())
-        if (finding.find("unfilled") != std::string::npos) unfilled.push_back(player.Scene() + ": " + finding);
+        if (finding.find("unfilled") != std::string::npos)
+          unfilled.push_back(player.Scene() + ": " + finding);
       if (player.Scene() == "LoadingScene" && !std::exchange(loadingSeen, true)) {
         EXPECT_THAT(player.Texts(), testing::Contains(tip)) << "the loading screen as it is built";
       }
