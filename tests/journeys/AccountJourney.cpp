@@ -10,6 +10,7 @@
 #include "platform/data/PreferenceStore.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Runtime.h"
+#include "platform/text/Culture.h"
 #include "platform/ui/InputField.h"
 #include "startup/settings/SoundManager.h"
 #include "support/HubSteps.h"
@@ -58,14 +59,6 @@ class AccountJourney : public Journey {
     player.Tap("GetRegisterOnTheAppBTN");
   }
 
-  /// Starts over as another phone, on the same server.
-  void ChangePhone() {
-    player.Restart();
-    for (const char* file : {"preferences.json", "device-id"})
-      ASSERT_TRUE(std::filesystem::remove(DataDir() / file));
-    player.Restart();
-  }
-
   void EditProfile(const char* button, int index, const std::string& text, const char* confirmation) {
     player.TapWhenReady(button, index);
     player.Type(text);
@@ -99,6 +92,34 @@ TEST_F(AccountJourney, AGuestAcceptsTheTermsReachesTheHubAndStaysSignedIn) {
   EXPECT_EQ(player.Scene(), "LoadingScene");
   ReachHub(player);
   EXPECT_TRUE(player.Sees(name));
+}
+
+TEST_F(AccountJourney, NoFrameOfTheStartShowsAVariableUnfilled) {
+  const auto tip = testing::AnyOf("Wild pets appear while you walk.", "Traps bring pets and crystals.",
+                                  "Water beats Fire, and Fire beats Metal.");
+  // From the state in which a scene is built, before its first frame, to the hub with its popups.
+  const auto watchTheStart = [&] {
+    std::vector<std::string> unfilled;
+    bool loadingSeen = false;
+    const auto watch = [&] {
+      for (const std::string& finding : player.Audit())
+        if (finding.find("unfilled") != std::string::npos)
+          unfilled.push_back(player.Scene() + ": " + finding);
+      if (player.Scene() == "LoadingScene" && !std::exchange(loadingSeen, true)) {
+        EXPECT_THAT(player.Texts(), testing::Contains(tip)) << "the loading screen as it is built";
+      }
+      return player.Scene() == "MainScene";
+    };
+    player.WaitUntil(watch, TestPlayer::kUsualTimeoutSeconds, "the hub");
+    for (int frame = 0; frame < 120; ++frame, player.Frame()) watch();
+    EXPECT_TRUE(loadingSeen);
+    EXPECT_THAT(unfilled, IsEmpty());
+  };
+
+  player.TapWhenReady("PlayNowButton");
+  watchTheStart();
+  player.Restart();
+  watchTheStart();
 }
 
 TEST_F(AccountJourney, AFailedGuestLoginLeavesThePlayerAbleToTryAgain) {
@@ -207,6 +228,35 @@ TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   ReachHub(player);
   EXPECT_TRUE(player.Sees("Mira"));
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+}
+
+TEST_F(AccountJourney, ARegisteredPlayersProfileIsFilledWholeInEachCulture) {
+  const std::string cultures[] = {"en-US", "de-DE", "ko-KR"};
+  for (const std::string& culture : cultures) {
+    SCOPED_TRACE(culture);
+    player.options.flags.culture = culture;
+    culture == cultures[0] ? player.Restart() : ChangePhone();
+    const CapturedLog capture;
+    Register("Mira" + culture.substr(0, 2), "a long secret", "");
+    ReachHub(player);
+    player.Tap("OpenUserProfilePopUp");
+    player.Wait(0.5f);
+
+    const nlohmann::json record = Record();
+    const UserInforRepository& shown = *UserInforRepository::Instance;
+    const std::optional<DateTime> created = Culture::ParseDate(record["createdDate"].get<std::string>());
+    ASSERT_TRUE(created);
+    EXPECT_EQ(shown.cratedDate->text, Culture::Date(*created, "yyyy/MM/dd"));
+    EXPECT_EQ(shown.refCode->text, "Code: " + record["refCode"].get<std::string>());
+    EXPECT_EQ(shown.userName->text, record["userName"]);
+    EXPECT_EQ(shown.userID->text, std::to_string(record["id"].get<int>()));
+    EXPECT_EQ(shown.age->text, "1");
+    EXPECT_EQ(shown.gender->text, "Male");
+    EXPECT_EQ(shown.totalStep->text, "0");
+    EXPECT_EQ(shown.totalPet->text, "0");
+    EXPECT_EQ(shown.crystalValue->text, std::to_string(record["numCrystals"].get<int>()));
+    EXPECT_THAT(capture.Text(), Not(HasSubstr("GetUserProfile")));
+  }
 }
 
 TEST_F(AccountJourney, AReferralClaimThatFailsLeadsToTheGameAndSaysThatNoBonusWasPaid) {

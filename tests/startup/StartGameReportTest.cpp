@@ -127,8 +127,7 @@ TEST_F(StartGameReportTest, ALevelWhoseReplyIsLostOrUnreadableIsToldAndTheHubSho
     ExpectWallet(1150, 50);
 
     // A new player for the second round.
-    for (const char* file : {"preferences.json", "device-id"}) std::filesystem::remove(DataDir() / file);
-    player.Restart();
+    ChangePhone();
   }
 }
 
@@ -165,8 +164,7 @@ TEST_F(StartGameReportTest, ALevelPaidWhileTheLanguageChangesShowsInTheNextHub) 
     EXPECT_FALSE(player.CanTap("CloseUserLvUpPopup"));
 
     // A new player for the second round.
-    for (const char* file : {"preferences.json", "device-id"}) std::filesystem::remove(DataDir() / file);
-    player.Restart();
+    ChangePhone();
     player.Network().Restore();
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "core/player/UserInforRepository.h"
@@ -28,6 +30,16 @@ class Journey : public testing::Test, public Sandbox {
     EXPECT_EQ(record["diamond"], diamonds);
     EXPECT_EQ(UserInforRepository::Instance->gold.front()->text, Culture::Grouped(gold));
     EXPECT_EQ(UserInforRepository::Instance->diamond.front()->text, Culture::Grouped(diamonds));
+  }
+
+  /// Starts over as a new player on another phone, on the same server. The game quits before its files go,
+  /// since it saves its preferences on a thread of its own, and a save still on its way would bring them
+  /// back.
+  void ChangePhone() {
+    player.Restart();
+    for (const char* file : {"preferences.json", "device-id"})
+      ASSERT_TRUE(std::filesystem::remove(DataDir() / file)) << file;
+    player.Restart();
   }
 
   int expectedFaults = 0;

@@ -81,7 +81,7 @@ class TestPlayer {
   bool CanTap(std::string_view nameOrText) const;
   /// The active objects with that tag or name, unless they are behind the camera.
   std::vector<Sighting> Where(std::string_view tagOrName) const;
-  /// Texts that are cut or too small, and controls that are too small.
+  /// Texts that are cut, too small or show a variable unfilled, and controls that are too small.
   std::vector<std::string> Audit() const { return UiInspector::Audit(); }
   /// A PNG of 540 by 960.
   void Shot(const std::filesystem::path& file) const;

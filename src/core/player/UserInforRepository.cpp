@@ -82,11 +82,18 @@ void UserInforRepository::GetUserProfile() {
   Fill(gender, userInfor->genderType);
   SetText(userName, userInfor->userName);
 
+  ShowCreationDate();
+  ShowTotals();
+  SetText(crystalValue, std::to_string(userInfor->numCrystals));
+}
+
+void UserInforRepository::ShowCreationDate() {
+  // A record that has not been loaded yet has no date: the first hub after a registration, whose reply's
+  // record is not kept, starts from an empty one until the server's copy comes.
+  if (userInfor->createdDate.empty()) return;
   const std::optional<DateTime> created = Culture::ParseDate(userInfor->createdDate);
   if (!created) return Log::Error("GetUserProfile : the creation date is not a date");
   SetText(cratedDate, Culture::Date(*created, "yyyy/MM/dd"));
-  ShowTotals();
-  SetText(crystalValue, std::to_string(userInfor->numCrystals));
 }
 
 void UserInforRepository::ShowTotals() {

@@ -48,6 +48,8 @@ class UserInforRepository : public RepositoryBase {
 
  private:
   void ShowRecord();
+  /// A date that cannot be read is logged, and the rest of the profile is filled all the same.
+  void ShowCreationDate();
   void ShowTotals();
 
   NewestReply reloads;

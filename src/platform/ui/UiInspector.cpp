@@ -1,6 +1,7 @@
 #include "platform/ui/UiInspector.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/graphics/Camera.h"
@@ -154,7 +155,24 @@ std::string PathOf(const GameObject& object) {
 
 std::string Whole(float value) { return std::to_string(std::lround(value)); }
 
+// Whether the text still holds a variable of a localized string, "{name}" or "{group.name}", unfilled.
+bool ShowsTemplate(std::string_view text) {
+  const auto isNameCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+  };
+  for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    const std::size_t close = text.find('}', open);
+    if (close == text.npos) return false;
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name.front())) &&
+        std::ranges::all_of(name, isNameCharacter))
+      return true;
+  }
+  return false;
+}
+
 std::string FaultOf(const SeenText& seen) {
+  if (ShowsTemplate(seen.text->VisibleText())) return "shows a variable unfilled";
   // A field that is being edited scrolls its line; otherwise its text is set as a label's is.
   if (seen.text->editor && seen.text->editor->IsFocused())
     return seen.text->fontSize < kSmallestText ? "is under 32 px" : "";

@@ -36,6 +36,16 @@ void UserLevelUpRepository::Receive(const Outcome<UserLevelUpResponse>& reply) {
   UserInforRepository::Instance->GetUserInformation();
 }
 
+Routine UserLevelUpRepository::GetUserLevelUp() {
+  UserLevelUpCourier& courier = UserLevelUpCourier::Find();
+  courier.onItsWay = true;
+  const auto reply = co_await courier.Get<UserLevelUpResponse>(Query(urlUserLevelUp));
+  courier.onItsWay = false;
+  if (reply && reply->IsOk()) courier.uncollected.Keep(*reply);
+  // Between hubs there is no one to tell of a failure, and the next hub reloads what the server holds.
+  if (const Ref<UserLevelUpRepository> hub = instance) hub->Receive(reply);
+}
+
 void UserLevelUpRepository::Show(const UserLevelUpResponse& reply) {
   reponses = reply;
   if (!reponses.IsOk()) return;
@@ -48,20 +58,11 @@ UserLevelUpCourier& UserLevelUpCourier::Find() {
 }
 
 void UserLevelUpCourier::Send() {
-  if (!onItsWay) StartRoutine(Request());
+  if (!onItsWay) StartRoutine(UserLevelUpRepository::GetUserLevelUp());
 }
 
 void UserLevelUpCourier::HandOver(UserLevelUpRepository& hub) {
   if (const std::optional<UserLevelUpResponse> level = uncollected.Newest()) hub.Show(*level);
-}
-
-Routine UserLevelUpCourier::Request() {
-  onItsWay = true;
-  const auto reply = co_await Get<UserLevelUpResponse>(Query(urlUserLevelUp));
-  onItsWay = false;
-  if (reply && reply->IsOk()) uncollected.Keep(*reply);
-  // Between hubs there is no one to tell of a failure, and the next hub reloads what the server holds.
-  if (const Ref<UserLevelUpRepository> hub = UserLevelUpRepository::instance) hub->Receive(reply);
 }
 
 }  // namespace wyldra

@@ -20,6 +20,9 @@ class UserLevelUpRepository : public RepositoryBase {
   void CheckUserLevelUp();
   /// Asks whatever the experience.
   void UserLevelUpAPI();
+  /// The level-up request. It runs on the courier, so that a reply that comes while the hub restarts is
+  /// still kept, and it hands the reply to whichever hub is up by then.
+  static Routine GetUserLevelUp();
   /// The reply to a request, which may have been sent from an earlier hub.
   void Receive(const Outcome<UserLevelUpResponse>& reply);
   /// Reloads the player record, and shows a level that the server has paid.
@@ -49,7 +52,7 @@ class UserLevelUpCourier : public RepositoryBase {
   void Collected() { uncollected.SeenAll(); }
 
  private:
-  Routine Request();
+  friend class UserLevelUpRepository;
 
   bool onItsWay = false;
   /// The newest is the level to show.

@@ -8,7 +8,8 @@
 
 namespace wyldra {
 
-void InterpolatedStringUpdater::Start() {
+void InterpolatedStringUpdater::Awake() {
+  if (status.empty()) return;
   Localization::SetGlobalVariable("global", "status", status.at(Random::Index(status.size())));
 }
 

@@ -11,12 +11,13 @@ namespace wyldra {
 
 class LocalizedText;
 
-/// Makes "{global.status}" stand for one of its texts, at random.
+/// Makes "{global.status}" stand for one of its texts, at random. It chooses as its scene wakes, so that the
+/// texts that show the variable never show it unfilled, not even before the scene's first frame.
 class InterpolatedStringUpdater : public Component {
  public:
   std::vector<std::string> status;
 
-  void Start() override;
+  void Awake() override;
 };
 
 /// Keeps the latest value of a localized string while it is enabled.

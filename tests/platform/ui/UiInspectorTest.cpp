@@ -53,6 +53,15 @@ TEST_F(Inspecting, TheAuditNamesCutOrTinyTextsAndSmallControls) {
               ElementsAre(HasSubstr("is cut"), HasSubstr("only 24 px"), HasSubstr("Canvas/Narrow")));
 }
 
+TEST_F(Inspecting, TheAuditNamesATextThatShowsAVariableUnfilled) {
+  const char* const kTexts[] = {"{global.status}", "You have {amount} rings", "Braces { and }", "{}", "{ 5 }",
+                                "{9lives}", "A { lone brace"};
+  float y = 0;
+  for (const char* text : kTexts) Label(Box(canvas, text, {0, y += 130}, {900, 120}), text);
+  EXPECT_THAT(UiInspector::Audit(), ElementsAre(HasSubstr("\"{global.status}\" shows a variable unfilled"),
+                                                HasSubstr("\"You have {amount} rings\" shows")));
+}
+
 TEST_F(Inspecting, TheAuditNamesAFieldThatCutsItsTextButNotOneThatScrollsWhileEdited) {
   const auto field = [&](const char* name, Vec2 corner, bool oneLine) -> InputField& {
     GameObject& box = Box(canvas, name, corner, {300, 120});
