@@ -156,7 +156,7 @@ std::string Whole(float value) { return std::to_string(std::lround(value)); }
 
 std::string FaultOf(const SeenText& seen) {
   // A field that is being edited scrolls its line; otherwise its text is set as a label's is.
-  if (seen.text->editor && seen.text->editor->IsFocused())
+  if (seen.text->editor && seen.text->editor->IsEditing())
     return seen.text->fontSize < kSmallestText ? "is under 32 px" : "";
   const TextLayout& layout = seen.text->LayoutIn(seen.room);
   if (layout.cut) return "is cut";

@@ -19,6 +19,9 @@ class ShowWhileLocked : public Widget {
   }
 };
 
+// From the popup's left edge to the hand over the edit button.
+constexpr float kHowToEditWidth = 600;
+
 template <class Editor>
 struct EditPlan {
   const char* key;
@@ -37,8 +40,9 @@ InputField& EditableRow(GameObject& column, Editor& editor, const EditPlan<Edito
   field.readOnly = true;
   field.selectAllOnFocus = true;
   field.onEndEdit.Add(editor, plan.commit);
-  IconButton(row, plan.buttonName, "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch)))
-      .onClick.Add(editor, plan.begin);
+  Button& edit = IconButton(row, plan.buttonName, "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch)));
+  edit.onClick.Add(editor, plan.begin);
+  PointAtEditButton(field, edit, kHowToEditWidth);
   return field;
 }
 
