@@ -183,7 +183,8 @@ void TestPlayer::Key(std::string_view name) {
 void TestPlayer::PressKeys(std::string_view letters) {
   for (const char letter : letters) {
     const std::string name =
-        letter == ' ' ? "Space" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+        letter == ' ' ? "Space"
+                      : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
     app->keyboard.Press(name);
     app->keyboard.Type(std::string(1, letter));
     Frame();

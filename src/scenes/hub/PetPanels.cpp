@@ -38,7 +38,7 @@ void BuildNameLine(Hub& hub, GameObject& body, PetinformationManager& manager) {
   Button& edit =
       IconButton(line, "ChangeNameOfPet", "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch), {kStep, 0}));
   edit.onClick.Add(naming, &GiveNameForPetRepository::ChangeNameOfPet);
-  PointAtEditButton(field, edit, 600);
+  PointAtEditButton(field, edit);
   IconButton(line, "GiveNameForPet", "check", Tone::Green, At(Alignment::Right, Vec2(kTouch)))
       .onClick.Add(naming, &GiveNameForPetRepository::GiveNameForPet);
 }

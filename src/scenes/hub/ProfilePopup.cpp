@@ -19,9 +19,6 @@ class ShowWhileLocked : public Widget {
   }
 };
 
-// From the popup's left edge to the hand over the edit button.
-constexpr float kHowToEditWidth = 600;
-
 template <class Editor>
 struct EditPlan {
   const char* key;
@@ -42,7 +39,7 @@ InputField& EditableRow(GameObject& column, Editor& editor, const EditPlan<Edito
   field.onEndEdit.Add(editor, plan.commit);
   Button& edit = IconButton(row, plan.buttonName, "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch)));
   edit.onClick.Add(editor, plan.begin);
-  PointAtEditButton(field, edit, kHowToEditWidth);
+  PointAtEditButton(field, edit);
   return field;
 }
 

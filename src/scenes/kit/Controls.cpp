@@ -112,10 +112,13 @@ InputField& Field(GameObject& parent, std::string name, const std::string& place
   return field;
 }
 
-GameObject& PointAtEditButton(InputField& field, Button& editButton, float bubbleWidth) {
+GameObject& PointAtEditButton(InputField& field, Button& editButton) {
+  constexpr float kBubbleWidth = 600;
   GameObject& hint =
-      PointAtLow(editButton.Object(), "HowToEdit", "Tap the pencil to edit", Alignment::Left, bubbleWidth);
-  return ShowWhile(hint, [watched = Ref<InputField>(field)] { return watched && watched->readOnly && watched->IsFocused(); });
+      PointAtLow(editButton.Object(), "HowToEdit", "Tap the pencil to edit", Alignment::Left, kBubbleWidth);
+  return ShowWhile(hint, [watched = Ref<InputField>(field)] {
+    return watched && watched->readOnly && watched->IsFocused();
+  });
 }
 
 Dropdown& Chooser(GameObject& parent, std::string name, const Box& box) {

@@ -65,8 +65,9 @@ TEST_F(Typing, ATappedReadOnlyFieldHoldsTheKeysWithoutACaretUntilItIsUnlockedAnd
   EXPECT_EQ(field.text, "sé");
   EXPECT_THAT(UiInspector::VisibleTexts(), ElementsAre("••"));
   const DrawList drawn = Drawn();
-  EXPECT_TRUE(std::ranges::all_of(drawn.screenQuads, [](const Quad& quad) { return static_cast<bool>(quad.texture); }))
-      << "no caret, no selection";
+  EXPECT_TRUE(std::ranges::all_of(drawn.screenQuads, [](const Quad& quad) {
+    return static_cast<bool>(quad.texture);
+  })) << "no caret, no selection";
   Press({{Key::Enter}});
   EXPECT_FALSE(Ui::FocusedField());
 
