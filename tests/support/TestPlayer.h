@@ -101,7 +101,7 @@ class TestPlayer {
   void Swipe(Vec2 from, Vec2 to, float seconds);
   /// Two fingers about `centre`, moving `scale` times as far apart in a frame.
   void Pinch(Vec2 centre, float scale);
-  /// Replaces the focused field's text and ends the edit.
+  /// Replaces the focused field's text, unless it is read-only, and ends the edit.
   void Type(std::string_view text);
   /// Taps the input field, and types.
   void Fill(std::string_view field, std::string_view text);
