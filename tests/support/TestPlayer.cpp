@@ -1,6 +1,7 @@
 #include "support/TestPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -177,6 +178,18 @@ void TestPlayer::Key(std::string_view name) {
   if (!app->keyboard.Press(name)) throw PlayerError("the key " + Quoted(name) + " does nothing here");
   Frame();
   app->keyboard.Release(name);
+}
+
+void TestPlayer::PressKeys(std::string_view letters) {
+  for (const char letter : letters) {
+    const std::string name =
+        letter == ' ' ? "Space"
+                      : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    app->keyboard.Press(name);
+    app->keyboard.Type(std::string(1, letter));
+    Frame();
+    app->keyboard.Release(name);
+  }
 }
 
 void TestPlayer::Walk(int steps) {

@@ -101,12 +101,15 @@ class TestPlayer {
   void Swipe(Vec2 from, Vec2 to, float seconds);
   /// Two fingers about `centre`, moving `scale` times as far apart in a frame.
   void Pinch(Vec2 centre, float scale);
-  /// Replaces the focused field's text and ends the edit.
+  /// Replaces the focused field's text, unless it is read-only, and ends the edit.
   void Type(std::string_view text);
   /// Taps the input field, and types.
   void Fill(std::string_view field, std::string_view text);
   /// Presses and releases a key of the desktop's keyboard: "V", "F1", "Backspace".
   void Key(std::string_view name);
+  /// Strikes the key of each letter, digit or blank in turn, as a real keyboard does: the key goes to the
+  /// phone or the focused field, and so does the character that it types.
+  void PressKeys(std::string_view letters);
 
   /// Each step takes about half a second.
   void Walk(int steps);
@@ -115,6 +118,7 @@ class TestPlayer {
   void SetOffline(bool offline) { app->phone.input.internetReachable = !offline; }
   void SetTracking(TrackingLoss reason) { app->phone.input.trackingLoss = reason; }
   void Pause() { app->phone.SetPaused(true); }
+  bool IsPaused() const { return app->phone.IsPaused(); }
   void Resume();
 
   void Frame();

@@ -1,21 +1,9 @@
 #!/usr/bin/env bash
 # Plays the game itself in a real window on a virtual display, with real mouse and key events, from the sign-in
 # screen to a first catch.
-program=$1
-source "$(dirname "$0")/display.sh"
+source "$(dirname "$0")/game.sh"
 # A caught pet's record, as the server answers the catch.
 caught='"createdDate":"[^"]*","element"'
-# tap X Y: a click on the game's screen, given in its own pixels (1080 by 1920, from the bottom left).
-tap() {
-  xdotool mousemove --window "$window" $(($1 / 2)) $(((1920 - $2) / 2)) click 1
-  sleep 0.5
-}
-
-"$program" --data-dir "$work/data" 2>"$work/log" &
-expect log 'The window is open'
-window=$(xdotool search --name '^Wyldra$')
-xdotool windowfocus --sync "$window"
-sleep 1
 
 tap 540 470 # Play as guest
 expect log 'Get Pet Storage Success'

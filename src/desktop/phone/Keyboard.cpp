@@ -3,6 +3,7 @@
 #include <map>
 
 #include "desktop/phone/Overlays.h"
+#include "platform/Log.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Ui.h"
 
@@ -101,6 +102,7 @@ void Keyboard::ApplyHeldKeys() {
 }
 
 void Keyboard::Announce(std::string_view key) {
+  Log::Info("The phone: " + std::string(key));
   Destroy(notice);
   notice = ShowNotice(PhoneText(key));
 }

@@ -9,8 +9,9 @@
 
 namespace wyldra::desktop {
 
-/// The desktop's keyboard: it edits the focused text field, and works the phone while there is none. Keys go
-/// by SDL's names for them: "Space", "Left", "F1", "H".
+/// The desktop's keyboard: it works the phone, unless a text field holds the focus. A tap on a field gives it
+/// the focus even when it is read-only, and then every key is the field's: letters type into it or go
+/// nowhere, and the arrows move its caret. Keys go by SDL's names for them: "Space", "Left", "F1", "H".
 class Keyboard {
  public:
   explicit Keyboard(Phone& phone) : phone(phone) {}

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desktop/phone/Overlays.h"
+#include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
 
 namespace wyldra::desktop {
@@ -29,6 +30,7 @@ void Phone::Turn(Vec2 degrees) {
 
 void Phone::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
+  Log::Info(paused ? "The phone: home screen" : "The phone: back in the game");
   runtime.Get<AudioOutput>().SetPaused(paused);
   onPaused.Raise(paused);
   if (paused) {

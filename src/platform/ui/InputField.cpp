@@ -22,7 +22,8 @@ bool IsControlCharacter(char32_t character) { return character < U' ' || charact
 }  // namespace
 
 void InputField::Focus() {
-  if (readOnly || IsFocused() || !IsUsable()) return;
+  if (!IsUsable() || (IsFocused() && (readOnly || !lockedWhenFocused))) return;
+  lockedWhenFocused = readOnly;
   UiSystem::Current().SetFocus(this);
   MoveCaret(Length());
   if (selectAllOnFocus) SelectAll();
@@ -33,6 +34,10 @@ void InputField::EndEdit() {
 }
 
 bool InputField::IsFocused() const { return UiSystem::Current().Focused().Get() == this; }
+
+bool InputField::IsEditing() const { return !readOnly && IsFocused(); }
+
+bool InputField::WasLockedInEdit() const { return readOnly && !lockedWhenFocused && IsFocused(); }
 
 void InputField::SelectAll() {
   MoveCaret(Length());
@@ -123,7 +128,7 @@ float InputField::LineStart(float lineWidth, float width) const {
 void InputField::OnTap(Vec2 point) {
   const bool selectsAll = selectAllOnFocus && !IsFocused();
   Focus();
-  if (!IsFocused() || selectsAll || !label) return;
+  if (!IsEditing() || selectsAll || !label) return;
   const Placement placement = Placement::Of(label->Object());
   const TextLayout::Line line =
       TextLayout::SingleLine(ShownText(), label->font, label->fontSize).lines.front();
@@ -140,7 +145,7 @@ void InputField::DrawLine(Painter& painter) {
   };
   const Vec2 size = painter.Size();
   const float window = std::max(0.f, size.x - kCaretWidth);
-  const bool focused = IsFocused();
+  const bool focused = IsEditing();
   scroll = focused ? std::clamp(scroll, penAt(caret) - window, penAt(caret)) : 0;
   scroll = std::clamp(scroll, 0.f, std::max(0.f, line.Width() - window));
 

@@ -21,7 +21,8 @@ class InputField : public Control {
   Ref<Text> label;
   /// Optional; shown only while the text is empty.
   Ref<Text> placeholder;
-  /// A read-only field takes no focus, and loses it if it has it.
+  /// A read-only field keeps its text and shows no caret, but a tap still gives it the focus, so that what is
+  /// typed at it goes nowhere else. Locked during an edit, it loses the focus.
   bool readOnly = false;
   /// Shows a dot for each character.
   bool masked = false;
@@ -34,10 +35,15 @@ class InputField : public Control {
   /// The field lost the focus: by Enter, Escape, a touch elsewhere, or going out of sight.
   Event<const std::string&> onEndEdit;
 
+  /// Also unlocks the caret of a field that took the focus read-only and has been made editable since.
   void Focus();
   /// Gives up the focus, if it has it.
   void EndEdit();
   bool IsFocused() const;
+  /// Focused and editable.
+  bool IsEditing() const;
+  /// Focused while editable, and read-only since: its edit is over.
+  bool WasLockedInEdit() const;
   void SelectAll();
   /// Puts text at the caret, in place of the selection, as typing or pasting does.
   void Insert(std::string_view typed);
@@ -65,6 +71,7 @@ class InputField : public Control {
   int selectionStart = 0;
   float scroll = 0;
   double caretMovedAt = 0;
+  bool lockedWhenFocused = false;
 };
 
 }  // namespace wyldra

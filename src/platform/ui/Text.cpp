@@ -35,7 +35,7 @@ const TextLayout& Text::LayoutIn(Vec2 size) const {
 }
 
 void Text::Draw(Painter& painter) {
-  if (editor && editor->IsFocused()) return editor->DrawLine(painter);
+  if (editor && editor->IsEditing()) return editor->DrawLine(painter);
   if (!IsShown()) return;
   const TextLayout& set = LayoutIn(painter.Size());
   std::vector<Vec2> origins(set.lines.size());

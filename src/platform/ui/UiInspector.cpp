@@ -174,7 +174,7 @@ bool ShowsTemplate(std::string_view text) {
 std::string FaultOf(const SeenText& seen) {
   if (ShowsTemplate(seen.text->VisibleText())) return "shows a variable unfilled";
   // A field that is being edited scrolls its line; otherwise its text is set as a label's is.
-  if (seen.text->editor && seen.text->editor->IsFocused())
+  if (seen.text->editor && seen.text->editor->IsEditing())
     return seen.text->fontSize < kSmallestText ? "is under 32 px" : "";
   const TextLayout& layout = seen.text->LayoutIn(seen.room);
   if (layout.cut) return "is cut";

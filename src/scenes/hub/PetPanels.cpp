@@ -35,8 +35,10 @@ void BuildNameLine(Hub& hub, GameObject& body, PetinformationManager& manager) {
   naming.nameOfPet = field;
   naming.petUserID = manager.petUserID;
   field.onEndEdit.Add(naming, &GiveNameForPetRepository::GiveNameForPet);
-  IconButton(line, "ChangeNameOfPet", "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch), {kStep, 0}))
-      .onClick.Add(naming, &GiveNameForPetRepository::ChangeNameOfPet);
+  Button& edit =
+      IconButton(line, "ChangeNameOfPet", "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch), {kStep, 0}));
+  edit.onClick.Add(naming, &GiveNameForPetRepository::ChangeNameOfPet);
+  PointAtEditButton(field, edit);
   IconButton(line, "GiveNameForPet", "check", Tone::Green, At(Alignment::Right, Vec2(kTouch)))
       .onClick.Add(naming, &GiveNameForPetRepository::GiveNameForPet);
 }

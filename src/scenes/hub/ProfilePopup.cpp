@@ -37,8 +37,9 @@ InputField& EditableRow(GameObject& column, Editor& editor, const EditPlan<Edito
   field.readOnly = true;
   field.selectAllOnFocus = true;
   field.onEndEdit.Add(editor, plan.commit);
-  IconButton(row, plan.buttonName, "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch)))
-      .onClick.Add(editor, plan.begin);
+  Button& edit = IconButton(row, plan.buttonName, "edit", Tone::Blue, At(Alignment::Right, Vec2(kTouch)));
+  edit.onClick.Add(editor, plan.begin);
+  PointAtEditButton(field, edit);
   return field;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/kit/Hint.h"
+#include "scenes/kit/ShowWhile.h"
 #include "scenes/kit/Skin.h"
 
 namespace wyldra::kit {
@@ -108,6 +110,15 @@ InputField& Field(GameObject& parent, std::string name, const std::string& place
   // Shown whole when it is not being edited.
   field.label->shrinkFirst = true;
   return field;
+}
+
+GameObject& PointAtEditButton(InputField& field, Button& editButton) {
+  constexpr float kBubbleWidth = 600;
+  GameObject& hint =
+      PointAtLow(editButton.Object(), "HowToEdit", "Tap the pencil to edit", Alignment::Left, kBubbleWidth);
+  return ShowWhile(hint, [watched = Ref<InputField>(field)] {
+    return watched && watched->readOnly && watched->IsFocused();
+  });
 }
 
 Dropdown& Chooser(GameObject& parent, std::string name, const Box& box) {

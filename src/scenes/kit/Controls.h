@@ -45,6 +45,10 @@ Toggle& CheckBox(GameObject& parent, std::string name, const std::string& key, c
 Slider& VolumeSlider(GameObject& parent, std::string name, const Box& box = High(kTouch));
 InputField& Field(GameObject& parent, std::string name, const std::string& placeholderKey,
                   const Box& box = High(kTouch));
+/// While the read-only `field` holds the keyboard, which a tap on it gives it, a hand points at the button
+/// that makes it editable, and says so. The bubble stands to the hand's left, so the button should be on the
+/// right.
+GameObject& PointAtEditButton(InputField& field, Button& editButton);
 Dropdown& Chooser(GameObject& parent, std::string name, const Box& box = High(kTouch));
 
 struct TabPlan {

@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
+
 #include "platform/ui/UiFixture.h"
 
 namespace wyldra {
@@ -54,13 +56,31 @@ TEST_F(Typing, ASelectionIsReplacedAndTheGameMayShortenTheTextMeanwhile) {
   EXPECT_EQ(field.text, "a");
 }
 
-TEST_F(Typing, AReadOnlyFieldTakesNoFocusAndAMaskedOneShowsDots) {
+TEST_F(Typing, ATappedReadOnlyFieldHoldsTheKeysWithoutACaretUntilItIsUnlockedAndLockedAgain) {
   field.text = "sé";
   field.readOnly = field.masked = true;
   Tap("name");
-  Press({{.text = "x"}});
-  EXPECT_FALSE(Ui::FocusedField());
+  Press({{.text = "x"}, {Key::Backspace}, {Key::Delete}});
+  EXPECT_EQ(Ui::FocusedField().Get(), &field);
+  EXPECT_EQ(field.text, "sé");
   EXPECT_THAT(UiInspector::VisibleTexts(), ElementsAre("••"));
+  const DrawList drawn = Drawn();
+  EXPECT_TRUE(std::ranges::all_of(drawn.screenQuads, [](const Quad& quad) {
+    return static_cast<bool>(quad.texture);
+  })) << "no caret, no selection";
+  Press({{Key::Enter}});
+  EXPECT_FALSE(Ui::FocusedField());
+
+  // As an edit button does, once the field holds the focus again.
+  Tap("name");
+  field.readOnly = false;
+  field.Focus();
+  Press({{.text = "x"}});
+  EXPECT_EQ(field.text, "séx");
+  field.readOnly = true;
+  Frames();
+  EXPECT_FALSE(Ui::FocusedField()) << "locking the field ends its edit";
+  EXPECT_THAT(ended, ElementsAre("sé", "séx"));
 }
 
 TEST_F(Typing, TheEditEndsOnATouchElsewhereOrWhenTheFieldGoesOutOfSight) {

@@ -105,7 +105,8 @@ void UiSystem::RouteKeys() {
   if (!focused) return;
   // A field may be given the focus while its popup is still on the way in.
   const bool inSight = !Placement::Of(focused->Object()).Bounds().Intersection(kWholeScreen).IsEmpty();
-  if (focused->readOnly || !focused->IsUsable() || (focusedWasInSight && !inSight)) return SetFocus(nullptr);
+  if (focused->WasLockedInEdit() || !focused->IsUsable() || (focusedWasInSight && !inSight))
+    return SetFocus(nullptr);
   focusedWasInSight = inSight;
   focused->ReadKeyboard();
 }
