@@ -42,11 +42,14 @@ std::optional<Vec2> FindPoint(Rect area, Test test) {
   return {};
 }
 
-Rect InkBounds(const Text& text, const PlacedWidget& placed) {
+// With `withOutline`, the outline that is drawn around the letters counts too.
+Rect InkBounds(const Text& text, const PlacedWidget& placed, bool withOutline = false) {
   const Vec2 room = placed.placement.size;
-  const Vec2 size = text.LayoutIn(room).Size();
+  const TextLayout& layout = text.LayoutIn(room);
+  const Vec2 size = layout.Size();
   const Vec2 corner = (room - size) * AlignmentFraction(text.alignment);
-  return placed.placement.ToCanvas(Rect{corner, corner + size});
+  const float outline = withOutline ? text.outlineWidth * layout.fontSize / text.fontSize : 0;
+  return placed.placement.ToCanvas(Rect{corner - outline, corner + size + outline});
 }
 
 // Empty for a text that the camera does not see.
@@ -190,7 +193,7 @@ std::string OverhangOf(const PlacedWidget& placedText, const UiSnapshot& snapsho
   const Vec2 room = placed->placement.size;
   const Rect ownBox = placed->placement.ToLocal(placedText.placement.Bounds());
   if (ownBox.Intersection(Rect{{0, 0}, room}).IsEmpty()) return "";
-  const Rect ink = placed->placement.ToLocal(InkBounds(text, placedText));
+  const Rect ink = placed->placement.ToLocal(InkBounds(text, placedText, true));
   const Vec2 size = ink.Size();
   const std::string name = control->Object().name;
   if (size.x > room.x + kTolerance)
