@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/player/GamePlayerPrefs.h"
 #include "platform/text/Localization.h"
+#include "play/PlayNames.h"
 #include "support/BattleSteps.h"
 #include "support/CatchSteps.h"
 #include "support/CollectionSteps.h"
@@ -31,24 +33,17 @@ std::function<void(TestPlayer&)> Taps(std::vector<std::string> names, float seco
   };
 }
 
-class Languages : public Journey {
- protected:
-  /// Every text on screen, in every language, fits its box and the control that it names.
-  void ExpectEveryLabelFits(const std::string& screen) {
-    const int chosen = Localization::SelectedIndex();
-    for (int language = 0; language < std::ssize(Localization::AvailableLocales()); ++language) {
-      Localization::Select(language);
-      player.Frame();
-      EXPECT_THAT(player.Audit(), testing::IsEmpty())
-          << screen << " in " << Localization::AvailableLocales()[language].code;
-    }
-    Localization::Select(chosen);
-    player.Frame();
-  }
-};
+// In the order of the language setting.
+constexpr const char* kLanguages[] = {"en", "fr", "de", "it", "es", "nl", "ko"};
 
-TEST_F(Languages, EveryLabelFitsItsControlOnEveryMainScreen) {
+// In each language, as a player who has chosen it plays.
+class Languages : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(Languages, EveryLabelFitsItsBoxAndItsControlOnEveryMainScreen) {
+  ASSERT_EQ(Localization::AvailableLocales()[GetParam()].code, kLanguages[GetParam()]);
   StartWithPets(*this, 4);
+  GamePlayerPrefs::getInstant().SaveLanguage(GetParam());
+  player.Restart();
   const auto enterHub = [](TestPlayer& p) {
     p.TapWhenReady("PlayNowButton");
     WaitForHub(p);
@@ -83,6 +78,8 @@ TEST_F(Languages, EveryLabelFitsItsControlOnEveryMainScreen) {
       {"the achievements", Taps({"OpenAchievementCanvas"}), Taps({"CloseAchievementCanvas"})},
       {"the gift code", Taps({"OpenGiftcodePopup"}), Taps({"CloseGiftcodePopUp"})},
       {"the play scene", EnterPlayScene},
+      {"the food list", Taps({PlayObject::kFoodButton}), Taps({PlayObject::kFoodButton})},
+      {"the toys", Taps({PlayObject::kToyButton}), Taps({PlayObject::kToyButton})},
       {"the play scene's pet panel", Taps({"OpenInforPopUp"}),
        Taps({"CloseInforPopUp", "BackToMainByButtonExit"})},
       {"the trap scene", [](TestPlayer& p) { WaitForHub(p), EnterTrapScene(p); }, Taps({"GoToLoadingScene"})},
@@ -102,10 +99,13 @@ TEST_F(Languages, EveryLabelFitsItsControlOnEveryMainScreen) {
   };
   for (const Screen& screen : kScreens) {
     screen.open(player);
-    ExpectEveryLabelFits(screen.name);
+    EXPECT_THAT(player.Audit(), testing::IsEmpty()) << screen.name;
     screen.close(player);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Languages, testing::Range(0, static_cast<int>(std::size(kLanguages))),
+                         [](const testing::TestParamInfo<int>& info) { return kLanguages[info.param]; });
 
 }  // namespace
 }  // namespace wyldra::test
