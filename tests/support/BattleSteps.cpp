@@ -6,6 +6,7 @@
 #include "battle/match/BattleController.h"
 #include "battle/match/BattleManager.h"
 #include "core/SceneNames.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
 #include "support/HubSteps.h"
 #include "support/ShopSteps.h"
@@ -70,8 +71,9 @@ void PickTeam(TestPlayer& player, Tournament tournament) {
 }
 
 void WaitForMatch(TestPlayer& player) {
-  player.WaitForText("Get ready!");
-  player.WaitUntil([&] { return !player.Sees("Get ready!"); });
+  const std::string ready = Localization::Entry("GUIMain", "Get ready!");
+  player.WaitForText(ready);
+  player.WaitUntil([&] { return !player.Sees(ready); });
   player.Wait(1);
 }
 
@@ -110,9 +112,10 @@ void PlayMatch(TestPlayer& player) {
 }
 
 void OpenReward(TestPlayer& player) {
-  player.WaitUntil([&] { return player.CanTap("Continue") || IsAdvertShowing(); });
+  const std::string next = Localization::Entry("GUIMain", "Continue");
+  player.WaitUntil([&] { return player.CanTap(next) || IsAdvertShowing(); });
   SkipAdvert(player);
-  player.TapWhenReady("Continue");
+  player.TapWhenReady(next);
   player.TapWhenReady("OpenItemRewardPanel");
   player.Wait(0.5f);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/graphics/Camera.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
@@ -42,11 +43,14 @@ std::optional<Vec2> FindPoint(Rect area, Test test) {
   return {};
 }
 
-Rect InkBounds(const Text& text, const PlacedWidget& placed) {
+// With `withOutline`, the outline that is drawn around the letters counts too.
+Rect InkBounds(const Text& text, const PlacedWidget& placed, bool withOutline = false) {
   const Vec2 room = placed.placement.size;
-  const Vec2 size = text.LayoutIn(room).Size();
+  const TextLayout& layout = text.LayoutIn(room);
+  const Vec2 size = layout.Size();
   const Vec2 corner = (room - size) * AlignmentFraction(text.alignment);
-  return placed.placement.ToCanvas(Rect{corner, corner + size});
+  const float outline = withOutline ? text.outlineWidth * layout.fontSize / text.fontSize : 0;
+  return placed.placement.ToCanvas(Rect{corner - outline, corner + size + outline});
 }
 
 // Empty for a text that the camera does not see.
@@ -66,6 +70,7 @@ bool HidesText(const PlacedWidget& placed) {
 struct SeenText {
   const Text* text;
   Vec2 room;
+  const PlacedWidget* placed;
 };
 
 std::vector<SeenText> SeenTexts(const UiSnapshot& snapshot) {
@@ -83,7 +88,7 @@ std::vector<SeenText> SeenTexts(const UiSnapshot& snapshot) {
       Rect bounds = InkBounds(*text, *placed);
       if (placed->worldCanvas) bounds = SeenFromCamera(bounds, *placed->worldCanvas);
       if (FindPoint(bounds.Intersection(placed->clip), uncovered))
-        seen.push_back({text, placed->placement.size});
+        seen.push_back({text, placed->placement.size, &*placed});
     }
   }
   std::ranges::reverse(seen);
@@ -183,6 +188,41 @@ std::string FaultOf(const SeenText& seen) {
   return std::max(excess.x, excess.y) > kTolerance ? "spills out of its rectangle" : "";
 }
 
+// The control that a text names: the nearest one at or above its object, unless a scroll list comes first.
+const Control* ControlNamedBy(const Text& text) {
+  for (const GameObject* object = &text.Object(); object; object = object->Parent()) {
+    if (const Ref<Control> control = object->Get<Control>()) {
+      if (dynamic_cast<const ScrollList*>(control.Get())) return nullptr;
+      if (control->CatchesTouches()) return control.Get();
+    }
+  }
+  return nullptr;
+}
+
+// A label is no wider or taller than the control that it names, and stays on it. A text whose box lies wholly
+// off the control only follows it about, as a hint pointing at it does, and names nothing.
+std::string OverhangOf(const PlacedWidget& placedText, const UiSnapshot& snapshot) {
+  const auto& text = static_cast<const Text&>(*placedText.widget);
+  if (placedText.worldCanvas || (text.editor && text.editor->IsFocused())) return "";
+  const Control* control = ControlNamedBy(text);
+  if (!control) return "";
+  const auto placed = std::ranges::find(snapshot.onScreen, control, &PlacedWidget::widget);
+  if (placed == snapshot.onScreen.end() || placed->placement.IsCollapsed()) return "";
+  const Vec2 room = placed->placement.size;
+  const Rect ownBox = placed->placement.ToLocal(placedText.placement.Bounds());
+  if (ownBox.Intersection(Rect{{0, 0}, room}).IsEmpty()) return "";
+  const Rect ink = placed->placement.ToLocal(InkBounds(text, placedText, true));
+  const Vec2 size = ink.Size();
+  const std::string name = control->Object().name;
+  if (size.x > room.x + kTolerance)
+    return "is " + Whole(size.x) + " px wide, wider than " + name + " (" + Whole(room.x) + " px)";
+  if (size.y > room.y + kTolerance)
+    return "is " + Whole(size.y) + " px high, taller than " + name + " (" + Whole(room.y) + " px)";
+  const bool isOutside = ink.min.x < -kTolerance || ink.min.y < -kTolerance ||
+                         ink.max.x > room.x + kTolerance || ink.max.y > room.y + kTolerance;
+  return isOutside ? "sticks out of " + name : "";
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -230,9 +270,10 @@ std::vector<std::string> Audit() {
   const UiSnapshot snapshot = UiSystem::Current().Snapshot();
   std::vector<std::string> findings;
   for (const SeenText& seen : SeenTexts(snapshot)) {
-    const std::string fault = FaultOf(seen);
-    if (!fault.empty())
-      findings.push_back(PathOf(seen.text->Object()) + ": \"" + seen.text->VisibleText() + "\" " + fault);
+    const std::string prefix = PathOf(seen.text->Object()) + ": \"" + seen.text->VisibleText() + "\" ";
+    if (const std::string fault = FaultOf(seen); !fault.empty()) findings.push_back(prefix + fault);
+    if (const std::string fault = OverhangOf(*seen.placed, snapshot); !fault.empty())
+      findings.push_back(prefix + fault);
   }
   for (const PlacedWidget* placed : Reachable(snapshot)) {
     const Vec2 size = placed->placement.size;

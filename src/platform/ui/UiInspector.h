@@ -30,8 +30,8 @@ std::vector<ControlInfo> ReachableControls();
 /// Aims at the `index`th control with that object name or text, among those that a player could tap now or
 /// after scrolling, and scrolls its list to it.
 Aim AimAt(std::string_view nameOrText, int index = 0);
-/// One line for each visible text that is cut, spills, is under 32 px or shows a variable unfilled, and each
-/// control under 120 px.
+/// One line for each visible text that is cut, spills, is under 32 px, does not fit on the control that it
+/// names or shows a variable unfilled, and each control under 120 px.
 std::vector<std::string> Audit();
 
 }  // namespace wyldra::UiInspector

@@ -64,10 +64,12 @@ Button& TileButton(GameObject& parent, std::string name, const std::string& icon
 Button& SideButton(GameObject& parent, std::string name, const std::string& icon, const std::string& key,
                    const Box& box) {
   GameObject& object = Group(parent, std::move(name), box);
-  GameObject& face = Group(object, "Face", At(Alignment::Top, {130, 136}));
+  GameObject& face = Group(object, "Face", TopBand(132));
   Paint(face, skin::ButtonFace(Tone::Cream));
   Icon(face, icon, Fill(16, 12, 16, 12 + kLip));
-  Caption(object, key, BottomBand(48, -4, -8), kOutlined.Sized(34)).wrap = false;
+  // The outline stays on the button too.
+  const TextStyle style = kOutlined.Sized(34);
+  Caption(object, key, BottomBand(48, 0, style.outlineWidth), style).wrap = false;
   return MakeButton(object);
 }
 

@@ -30,7 +30,8 @@ Button& IconButton(GameObject& parent, std::string name, const std::string& icon
 /// A large icon above its text, like the hub's four.
 Button& TileButton(GameObject& parent, std::string name, const std::string& icon, const std::string& key,
                    Tone tone, const Box& box = Square(230));
-/// A small cream button with its text beneath, to stand over the world along the screen's side.
+/// A cream button with its text beneath, to stand over the world along the screen's side. Its tile is as wide
+/// as the button, which its text keeps to.
 inline constexpr Vec2 kSideButtonSize{190, 176};
 Button& SideButton(GameObject& parent, std::string name, const std::string& icon, const std::string& key,
                    const Box& box = At(Alignment::Center, kSideButtonSize));

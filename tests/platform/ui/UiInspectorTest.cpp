@@ -62,6 +62,33 @@ TEST_F(Inspecting, TheAuditNamesATextThatShowsAVariableUnfilled) {
                                                 HasSubstr("\"You have {amount} rings\" shows")));
 }
 
+// Each label's own box is wide enough for it, so only its button can show the fault.
+TEST_F(Inspecting, TheAuditNamesALabelThatIsWiderThanItsButtonOrSticksOutOfIt) {
+  const auto tile = [&](const std::string& name, Vec2 corner, Vec2 labelCorner, const char* text) -> Text& {
+    GameObject& button = AddButton(canvas, name, corner, {160, 160}).Object();
+    GameObject& row = Box(button, "Row", {0, 0}, {160, 160});
+    Text& label = Label(Box(row, "Caption", labelCorner, {400, 50}), text);
+    label.wrap = false;
+    return label;
+  };
+  tile("Fits", {0, 0}, {-120, 0}, "Share");
+  tile("Wide", {0, 300}, {-120, 0}, "Leaderboard");
+  // Its letters would fit, but not the outline drawn round them.
+  tile("Outlined", {300, 0}, {-120, 0}, "Share").outlineWidth = 40;
+  tile("Beside", {0, 600}, {60, 55}, "Share");
+  tile("Below", {0, 900}, {-120, -30}, "Share");
+  // A hint that follows its button about stands wholly off it; a panel is not a control.
+  tile("Pointed", {300, 1200}, {-120, 200}, "Catch a wild pet!");
+  Label(Box(Box(canvas, "Panel", {600, 0}, {100, 100}), "Caption", {0, 0}, {400, 50}), "Not a control");
+  GameObject& tall = AddButton(canvas, "Tall", {600, 300}, {300, 120}).Object();
+  Label(Box(tall, "Lines", {0, -40}, {300, 200}), "One\nTwo\nThree");
+  EXPECT_THAT(UiInspector::Audit(),
+              ElementsAre(HasSubstr("Wide/Row/Caption/Label: \"Leaderboard\" is 2"),
+                          HasSubstr("wider than Outlined"), HasSubstr("\"Share\" sticks out of Beside"),
+                          HasSubstr("sticks out of Below"), HasSubstr("taller than Tall (120 px)")));
+  EXPECT_THAT(UiInspector::Audit()[0], testing::EndsWith(" px wide, wider than Wide (160 px)"));
+}
+
 TEST_F(Inspecting, TheAuditNamesAFieldThatCutsItsTextButNotOneThatScrollsWhileEdited) {
   const auto field = [&](const char* name, Vec2 corner, bool oneLine) -> InputField& {
     GameObject& box = Box(canvas, name, corner, {300, 120});
