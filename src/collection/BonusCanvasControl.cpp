@@ -17,6 +17,8 @@ namespace wyldra {
 namespace {
 
 constexpr char kCongratulations[] = "CONGRATULATIONS!";
+constexpr char kVictory[] = "VICTORY!";
+constexpr char kDefeat[] = "DEFEAT";
 
 }  // namespace
 
@@ -55,6 +57,10 @@ void BonusCanvasControl::OpenPopupBonusPetTraps() {
   popupIsOpen = true;
 }
 
+void BonusCanvasControl::OpenPopupBonusBattle(const BonusDto& reward, bool won) {
+  ShowWhenFree(reward, won ? kVictory : kDefeat);
+}
+
 void BonusCanvasControl::OpenPopUpBonusRefCode() {
   ShowPlain(title, localizeStringEvent, kCongratulations);
   Open(BonusRefRepository::reponse->data);
@@ -78,17 +84,23 @@ void BonusCanvasControl::Open(const BonusDto& bonus, Emblem emblem) {
   AddRewardRow(expBonus, contentCoin, bonus.experience);
 }
 
-void BonusCanvasControl::ShowWhenFree(const BonusDto& bonus) {
-  BonusCourier::Find().unseen.Keep(bonus);
+void BonusCanvasControl::ShowWhenFree(const BonusDto& bonus, std::string title) {
+  BonusCourier::Find().unseen.Keep({.bonus = bonus, .title = std::move(title)});
   ShowUnseen();
 }
 
 void BonusCanvasControl::ShowUnseen() {
   PopupTurns::OpenWhenFree(*this, [this] {
-    KeptPayments<BonusDto>& unseen = BonusCourier::Find().unseen;
+    KeptPayments<UnseenBonus>& unseen = BonusCourier::Find().unseen;
     // An earlier turn has shown it, or a bonus is on show, whose closing brings the next.
     if (!unseen.Oldest() || popupIsOpen) return;
-    Open(*unseen.Oldest());
+    const std::string& heading = unseen.Oldest()->title;
+    if (heading.empty()) {
+      ShowPlain(title, localizeStringEvent, kCongratulations);
+    } else {
+      ShowLocalized(title, localizeStringEvent, heading);
+    }
+    Open(unseen.Oldest()->bonus);
     popupIsOpen = true;
     unseen.SeenOldest();
   });

@@ -35,6 +35,8 @@ class BonusCanvasControl : public Component {
   void OpenPopupBonusPetHeightByFeeding();
   void OpenPopupBonusPetHeightByPlay();
   void OpenPopupBonusPetTraps();
+  /// A battle's result that the server took after its match was left, with its reward, in its turn.
+  void OpenPopupBonusBattle(const BonusDto& reward, bool won);
   void OpenPopUpBonusRefCode();
   void ClosePopUpBonus();
 
@@ -45,18 +47,25 @@ class BonusCanvasControl : public Component {
   enum class Emblem { Gift, Level };
 
   void Open(const BonusDto& bonus, Emblem emblem = Emblem::Gift);
-  void ShowWhenFree(const BonusDto& bonus);
+  void ShowWhenFree(const BonusDto& bonus, std::string title = {});
   /// The oldest bonus that the player has not seen, in its turn. Bonuses waiting together show one by one.
   void ShowUnseen();
 };
 
-/// The feeding and play bonuses that the player has yet to see, kept across scenes.
+/// A bonus waiting to be seen, under the title of the popup that shows it.
+struct UnseenBonus {
+  BonusDto bonus;
+  /// A key of the texts; none for the usual congratulations.
+  std::string title;
+};
+
+/// The feeding, play and late battle bonuses that the player has yet to see, kept across scenes.
 class BonusCourier : public Component {
  public:
   /// The one of the run, made on first use.
   static BonusCourier& Find() { return FindKeeper<BonusCourier>("BonusCourier"); }
 
-  KeptPayments<BonusDto> unseen;
+  KeptPayments<UnseenBonus> unseen;
 };
 
 }  // namespace wyldra

@@ -345,16 +345,18 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
   struct Case {
     const char* name;
     std::function<void()> spoil;
+    const char* words;
     bool serverActs;
     bool restart;
   };
+  // The network stays spoilt until the player is out of the battle, so that the hub is the one to send it.
   const Case cases[] = {
-      {"an HTTP error", [&] { network.Fail(kReport, 500, 1); }, false, false},
-      {"a transport error", [&] { network.Fail(kReport, 0, 1); }, false, true},
-      {"a stall", [&] { network.Hold(kReport); }, false, false},
-      {"no network", [&] { player.SetOffline(true); }, false, true},
-      {"a lost reply", [&] { network.Lose(kReport, 1); }, true, false},
-      {"a lost reply, then a restart", [&] { network.Lose(kReport, 1); }, true, true},
+      {"an HTTP error", [&] { network.Fail(kReport, 500); }, kServerError, false, false},
+      {"a transport error", [&] { network.Fail(kReport, 0); }, kNetworkError, false, true},
+      {"a stall", [&] { network.Hold(kReport); }, kNetworkError, false, false},
+      {"no network", [&] { player.SetOffline(true); }, kNetworkError, false, true},
+      {"a lost reply", [&] { network.Lose(kReport); }, kNetworkError, true, false},
+      {"a lost reply, then a restart", [&] { network.Lose(kReport); }, kNetworkError, true, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -367,40 +369,49 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
         "&";
     test.spoil();
     PlayMatch(player);
-    player.WaitForText(kNetworkError, 40);
-    network.Restore();
-    player.SetOffline(false);
+    player.WaitForText(test.words, 40);
     EXPECT_FALSE(player.Sees("VICTORY!"));
     const int goldAfterTheMatch = Gold();
     EXPECT_EQ(goldAfterTheMatch > goldBefore, test.serverActs);
 
-    // What is sent while the phone is offline never reaches the wire.
-    const std::size_t sentBefore = network.Sent(reports).size();
     player.TapWhenReady("ClosePopUp");
     if (test.restart) {
+      // A phone without a network would stop at the loading screen.
+      player.SetOffline(false);
       player.Restart();
     } else {
       player.TapWhenReady("Leave");
       player.TapWhenReady("GoToLoadingScene");
     }
     player.WaitForScene("MainScene");
-    player.WaitUntil([&] { return network.Sent(reports).size() == sentBefore + 1; });
-    player.Wait(1);
+    network.Restore();
+    player.SetOffline(false);
+    player.WaitUntil([&] { return Prefs().GetUnsavedBattleResults().empty(); }, 40);
+    player.Wait(2);
     const int goldNow = Gold();
     if (test.serverActs) {
       EXPECT_EQ(goldNow, goldAfterTheMatch) << "paid twice";
+      EXPECT_FALSE(player.Sees("VICTORY!"));
     } else {
       EXPECT_GT(goldNow, goldBefore);
+      // The hub tells the player what the win paid, beside a level that it may have brought.
+      if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
+      player.Wait(1);
+      EXPECT_TRUE(player.Sees("VICTORY!"));
+      player.TapWhenReady("ClosePopUpBonus");
     }
     EXPECT_EQ(UserInforRepository::Instance->userInfor->gold, goldNow);
     EXPECT_EQ(Prefs().GetContinuousWinBattle(), test.serverActs ? 0 : 1);
-    EXPECT_TRUE(Prefs().GetUnsavedBattleResults().empty());
 
     // Once answered, it is sent no more.
+    const std::size_t sent = network.Sent(reports).size();
     player.Restart();
     player.WaitForScene("MainScene");
-    player.Wait(2);
-    EXPECT_EQ(network.Sent(reports).size(), sentBefore + 1);
+    player.Wait(6);
+    EXPECT_EQ(network.Sent(reports).size(), sent);
+    EXPECT_FALSE(player.Sees("VICTORY!"));
+    // The wins may have brought a level.
+    if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
     ReachTournaments(player);
   }
 }

@@ -7,12 +7,14 @@
 #include "core/player/UserInforRepository.h"
 #include "core/replies/BattleReplies.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 
 namespace wyldra {
 
 namespace {
 
 constexpr char urlSaveResultBattle[] = "/Battle/SaveResultBattle";
+constexpr float kSecondsBetweenResends = 5;
 
 void Store(const std::vector<BattleResult>& results) {
   std::vector<std::string> lines;
@@ -43,6 +45,14 @@ std::vector<BattleResult> UnsavedBattleResults::All() {
   return results;
 }
 
+std::vector<BattleResult> UnsavedBattleResults::Mine() {
+  const GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  if (!prefs.IsPlayerConfirmed()) return {};
+  std::vector<BattleResult> results = All();
+  std::erase_if(results, [&](const BattleResult& each) { return each.playerId != prefs.PlayerId(); });
+  return results;
+}
+
 void UnsavedBattleResults::Keep(const BattleResult& result) {
   std::vector<BattleResult> results = All();
   std::erase_if(results, [&](const BattleResult& each) { return each.battleId == result.battleId; });
@@ -68,22 +78,41 @@ void CountStreaks(bool won) {
   }
 }
 
+Task<void> WaitToResend() {
+  if (Input::IsInternetReachable()) co_await WaitForSeconds(kSecondsBetweenResends);
+  co_await WaitUntil([] { return Input::IsInternetReachable(); });
+}
+
+void UnsavedResultRepository::Start() { StartRoutine(SendUnsavedResults()); }
+
 Routine UnsavedResultRepository::SendUnsavedResults() {
-  bool anyAnswered = false;
-  for (const BattleResult& result : UnsavedBattleResults::All()) {
-    const auto reply = co_await Post<SaveBattleResultResponse>(result.Report());
-    // Unanswered again: it waits for the next visit.
-    if (!reply.Check("Save Battle Result Error")) continue;
-    UnsavedBattleResults::Forget(result.battleId);
-    anyAnswered = true;
-    // A refusal most often means that the first report did arrive, and its result was paid then.
-    if (reply->IsError()) {
-      Log::Info("Battle " + std::to_string(result.battleId) + " result refused: " + reply->desc);
-    } else {
-      CountStreaks(result.IsWon());
-    }
+  // Until this run holds the player's record, the stored one may be another account's.
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
+  for (LateBattlePayments& late = LateBattlePayments::Find(); const LatePayment* paid = late.unseen.Oldest();) {
+    if (showPayment) showPayment(*paid);
+    late.unseen.SeenOldest();
   }
-  if (anyAnswered) UserInforRepository::Instance->GetUserInformation();
+  co_await WaitUntil([] { return Input::IsInternetReachable(); });
+  for (std::vector<BattleResult> left = UnsavedBattleResults::Mine(); !left.empty();
+       left = UnsavedBattleResults::Mine()) {
+    bool anyAnswered = false;
+    for (const BattleResult& result : left) {
+      const auto reply = co_await Post<SaveBattleResultResponse>(result.Report());
+      // Unanswered again: it is sent again shortly, or at the next visit.
+      if (!reply.Check("Save Battle Result Error")) continue;
+      UnsavedBattleResults::Forget(result.battleId);
+      anyAnswered = true;
+      // A refusal most often means that the first report did arrive, and its result was paid then.
+      if (reply->IsError()) {
+        Log::Info("Battle " + std::to_string(result.battleId) + " result refused: " + reply->desc);
+        continue;
+      }
+      CountStreaks(result.IsWon());
+      if (showPayment) showPayment({.result = result, .reward = reply->data});
+    }
+    if (anyAnswered) UserInforRepository::Instance->GetUserInformation();
+    co_await WaitToResend();
+  }
 }
 
 }  // namespace wyldra

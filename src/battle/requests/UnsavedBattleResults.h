@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/popups/KeptPayments.h"
+#include "core/replies/BattleReplies.h"
 #include "core/requests/Query.h"
 #include "core/requests/RepositoryBase.h"
 #include "platform/data/Json.h"
@@ -29,9 +32,13 @@ struct BattleResult {
   bool IsWon() const;
 };
 
+/// The results of every player who has played on this phone. Each waits for its own player: it is sent only
+/// with that player's token, so another account's refusal never costs it.
 namespace UnsavedBattleResults {
 
 std::vector<BattleResult> All();
+/// Those of the player whom this run has confirmed; none until then.
+std::vector<BattleResult> Mine();
 void Keep(const BattleResult& result);
 void Forget(int battleId);
 
@@ -40,13 +47,37 @@ void Forget(int battleId);
 /// Moves the win and loss streaks on by a result that the server has taken.
 void CountStreaks(bool won);
 
-/// Sends again, when it starts, the results whose reports went unanswered, and then shows the wallet that
-/// they paid into. It stands in the hub, where a player lands on leaving a battle and at each start.
+/// A result that the server took after its match had been left behind, with what it paid.
+struct LatePayment {
+  BattleResult result;
+  SaveResultBattleDto reward;
+};
+
+/// The late payments that the player has yet to see, kept across scenes: one paid in the battle scene after
+/// the player had moved on to another match is shown by the hub.
+class LateBattlePayments : public Component {
+ public:
+  static LateBattlePayments& Find() { return FindKeeper<LateBattlePayments>("LateBattlePayments"); }
+
+  KeptPayments<LatePayment> unseen;
+};
+
+/// Sends again the player's results whose reports went unanswered, as soon as the phone is online and then
+/// every few seconds while one is left, and shows the wallet that they paid into. Each result paid is shown
+/// to the player with its reward. It stands in the hub, where a player lands on leaving a battle and at each
+/// start.
 class UnsavedResultRepository : public RepositoryBase {
  public:
+  /// Shows a late payment; the hub wires its reward popup here.
+  std::function<void(const LatePayment&)> showPayment;
+
   Routine SendUnsavedResults();
 
-  void Start() override { StartRoutine(SendUnsavedResults()); }
+  void Start() override;
 };
+
+/// The wait before a report that went unanswered is sent again: until the phone is online, or a few seconds
+/// when it already is.
+Task<void> WaitToResend();
 
 }  // namespace wyldra

@@ -119,7 +119,15 @@ void BuildMainScene() {
   BuildServerNotices(hub);
   // A battle's result that went unanswered is sent again, whether the player has just left the battle or
   // starts the game anew.
-  hub.gameManager.Add<UnsavedResultRepository>();
+  UnsavedResultRepository& results = hub.gameManager.Add<UnsavedResultRepository>();
+  results.showPayment = [bonus = hub.bonus](const LatePayment& paid) {
+    const SaveResultBattleDto& reward = paid.reward;
+    bonus->OpenPopupBonusBattle({.experience = reward.experience,
+                                 .diamond = static_cast<double>(reward.diamond),
+                                 .gold = static_cast<double>(reward.gold),
+                                 .itemList = reward.itemList},
+                                paid.result.IsWon());
+  };
   BuildSettingsSheet(hub, BuildProfilePopup(hub));
 }
 

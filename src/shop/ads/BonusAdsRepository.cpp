@@ -60,8 +60,12 @@ void BonusAdsRepository::BonusAds(std::string actionType) {
   StartRoutine(BonusAdsAPI(std::move(claim), false));
 }
 
-void BonusAdsRepository::Start() {
-  const auto user = GamePlayerPrefs::getInstant().GetUserInfo();
+void BonusAdsRepository::Start() { StartRoutine(SendKeptClaims()); }
+
+Routine BonusAdsRepository::SendKeptClaims() {
+  // Until this run holds the player's record, the stored one may be another account's.
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
+  const int player = GamePlayerPrefs::getInstant().PlayerId();
   const auto now = static_cast<double>(ToUnixSeconds(Clock::UtcNow()));
   for (const std::string& line : Kept()) {
     const std::optional<Claim> claim = json::Read<Claim>(line);
@@ -70,8 +74,8 @@ void BonusAdsRepository::Start() {
       Forget(line);
       continue;
     }
-    // A claim of another account is that account's to send.
-    if (user && claim->playerId == user->id) StartRoutine(BonusAdsAPI(*claim, true));
+    // A claim of another account waits for that account's return.
+    if (claim->playerId == player) StartRoutine(BonusAdsAPI(*claim, true));
   }
 }
 
@@ -105,8 +109,10 @@ Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
 
 Task<void> BonusAdsRepository::Receive(BonusAdsRespone reply, bool afterLostReply) {
   respone = std::move(reply);
-  // A refusal after a lost reply is most likely the server saying that it has paid already.
-  if (afterLostReply && !respone.IsOk()) {
+  if (!respone.IsOk()) {
+    // A refusal after a lost reply is most likely the server saying that it has paid already; any other is
+    // told in the server's words.
+    if (!afterLostReply) claimStatusPopup->OpenPopUp(respone.desc);
     co_await ShowServerFigures();
     co_return;
   }

@@ -38,6 +38,8 @@ class BonusAdsRepository : public RepositoryBase {
   /// Sends the claim again when no readable reply comes, then tells the player. The claim is kept on the
   /// device until a reply is read, so that one that this scene leaves behind is sent again by the next.
   Routine BonusAdsAPI(Claim claim, bool resent);
+  /// Sends again the player's claims, once the run has confirmed who the player is.
+  Routine SendKeptClaims();
   Task<void> Receive(BonusAdsRespone reply, bool afterLostReply);
   void ReceiveRings(int amount);
 };
