@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "battle/field/AIPetSpeedBattleController.h"
 #include "battle/hud/BattlingUIControl.h"
 #include "battle/hud/IconPetControl.h"
@@ -12,11 +15,14 @@
 #include "core/player/UserInforRepository.h"
 #include "core/requests/SystemConfig.h"
 #include "core/requests/Until.h"
+#include "platform/device/Device.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInspector.h"
 #include "support/BattleSteps.h"
+#include "support/HubSteps.h"
+#include "support/ShopSteps.h"
 #include "support/Journey.h"
 
 namespace wyldra::test {
@@ -46,6 +52,9 @@ class Battle : public Journey {
                           "&isOutGame=" + isOutGame + "&checksum=" + checksum + "&modeBattle="));
     return sent.at(0).url;
   }
+
+  /// The victory or the defeat popup is up.
+  bool SeesAResult() { return player.Sees("VICTORY!") || player.Sees("DEFEAT"); }
 
   void Quit() {
     player.TapWhenReady("OpenPopupConfirmOutGame");
@@ -279,7 +288,7 @@ TEST_F(Battle, QuittingGoesBackToTheTournamentsAndTheNextMatchStartsClean) {
   EXPECT_EQ(GlobalControl::Instance->battleAmountLost, 2);
 }
 
-TEST_F(Battle, AFailedReportLeavesAWayOutAndIsNotSentAgain) {
+TEST_F(Battle, AFailedReportLeavesAWayOutThatTheNextMatchDoesNotShow) {
   player.Network().Fail(kReport);
   StartMatch(player, Tournament::Speed);
   SendPet(player);
@@ -414,6 +423,94 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
     if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
     ReachTournaments(player);
   }
+}
+
+TEST_F(Battle, AResultWhoseReportFailsIsSentAgainInTheBattleOnceTheNetworkIsBackAndItsRewardShown) {
+  ScriptedNetwork& network = player.Network();
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"no network", [&] { player.SetOffline(true); }, kNetworkError},
+      {"an HTTP error", [&] { network.Fail(kReport, 500); }, kServerError},
+      {"a transport error", [&] { network.Fail(kReport, 0); }, kNetworkError},
+      {"a stall", [&] { network.Hold(kReport); }, kNetworkError},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const int goldBefore = Gold();
+    StartMatch(player, Tournament::Speed);
+    test.spoil();
+    PlayMatch(player);
+    player.WaitForText(test.words, 40);
+    EXPECT_FALSE(SeesAResult());
+    // The failure is told once, however many quiet tries follow it.
+    player.Wait(12);
+    EXPECT_EQ(std::ranges::count(player.Texts(), std::string(test.words)), 1);
+    EXPECT_EQ(Gold(), goldBefore);
+    player.TapWhenReady("ClosePopUp");
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("Leave"));
+
+    // The player stays, and the network comes back.
+    network.Restore();
+    player.SetOffline(false);
+    player.WaitUntil([&] { return SeesAResult() || IsAdvertShowing(); }, 10);
+    SkipAdvert(player);
+    EXPECT_TRUE(SeesAResult());
+    EXPECT_FALSE(player.CanTap("Leave"));
+    const int paid = Gold() - goldBefore;
+    EXPECT_GT(paid, 0);
+    OpenReward(player);
+    EXPECT_THAT(player.Texts(), testing::Contains(std::to_string(paid)));
+    EXPECT_TRUE(Prefs().GetUnsavedBattleResults().empty());
+    player.TapWhenReady("CloseItemRewardPanel");
+    player.WaitUntil([&] { return player.CanTap("SelectTournament"); });
+    player.Wait(6);
+    EXPECT_EQ(Gold() - goldBefore, paid) << "paid once";
+    EXPECT_FALSE(SeesAResult());
+  }
+}
+
+TEST_F(Battle, AResultKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
+  // The first player's result goes unanswered, and the game is closed before it is sent again.
+  const int firstPlayer = Prefs().GetUserInfo()->id;
+  const int goldBefore = Gold();
+  StartMatch(player, Tournament::Speed);
+  player.SetOffline(true);
+  PlayMatch(player);
+  player.WaitForText(kNetworkError, 40);
+  ASSERT_EQ(Prefs().GetUnsavedBattleResults().size(), 1u);
+  const std::size_t reports = player.Network().Sent(kReport).size();
+
+  // A new guest plays on the same phone.
+  const std::filesystem::path deviceId = Device::DataPath("device-id");
+  std::string firstDevice;
+  std::getline(std::ifstream(deviceId), firstDevice);
+  Prefs().ForgetAccessToken();
+  std::filesystem::remove(deviceId);
+  player.SetOffline(false);
+  player.Restart();
+  SignInAsGuest(player);
+  player.Wait(8);
+  ASSERT_NE(Prefs().GetUserInfo()->id, firstPlayer);
+  EXPECT_EQ(player.Network().Sent(kReport).size(), reports) << "never with another player's token";
+  EXPECT_EQ(Prefs().GetUnsavedBattleResults().size(), 1u);
+  EXPECT_FALSE(SeesAResult());
+
+  // The first player comes back, and is paid once.
+  Prefs().ForgetAccessToken();
+  std::ofstream(deviceId) << firstDevice;
+  player.Restart();
+  SignInAsGuest(player);
+  player.WaitUntil([&] { return Prefs().GetUnsavedBattleResults().empty(); }, 20);
+  ASSERT_EQ(Prefs().GetUserInfo()->id, firstPlayer);
+  if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
+  player.WaitUntil([&] { return SeesAResult(); });
+  EXPECT_GT(Gold(), goldBefore);
+  EXPECT_EQ(player.Network().Sent(kReport).size(), reports + 1);
 }
 
 TEST_F(Battle, ARefusedReportShowsTheServersWordsAndNoVictory) {
