@@ -26,6 +26,8 @@ constexpr int kLastTransaction = 999998;
 /// A claim that hears nothing is sent again, the wait growing by this each time, up to three sends in all.
 constexpr float kSecondsBeforeRetry = 2;
 constexpr int kClaimAttempts = 3;
+/// A send that takes this long before it fails is told without waiting for the tries after it.
+constexpr double kLongestQuietSeconds = 10;
 /// The server takes a transaction number again once a day has passed since it paid, so a claim is sent
 /// again only well within that.
 constexpr double kLongestResendSeconds = 20 * 3600;
@@ -80,7 +82,9 @@ Routine BonusAdsRepository::SendKeptClaims() {
 }
 
 Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
+  bool told = false;
   for (int attempt = 1;; ++attempt) {
+    const double sentAt = Time::Now();
     const auto reply = co_await Post<BonusAdsRespone>(
         Query(urlBonusAds)
             .Add("transactionId", claim.transactionId)
@@ -92,19 +96,25 @@ Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
       co_return;
     }
     reply.ReportFailure("error");
+    // A quick failure is tried again before the player hears of it; a send that has kept them waiting, or
+    // the last, is told at once, and the tries go on quietly.
+    const bool waitedLong = Time::Now() - sentAt >= kLongestQuietSeconds;
+    if (!told && (waitedLong || attempt == kClaimAttempts)) {
+      told = true;
+      Tell(reply.FailureMessage(), resent);
+    }
     if (attempt == kClaimAttempts) {
-      const char* message = reply.FailureMessage();
-      // A claim sent again as a scene opens did not come of a tap here, so it waits for the player's popups.
-      if (resent) {
-        PopupTurns::OpenWhenFree(*this, [this, message] { claimStatusPopup->OpenPopUp(message); });
-      } else {
-        claimStatusPopup->OpenPopUp(message);
-      }
       co_await ShowServerFigures();
       co_return;
     }
     co_await WaitForSeconds(kSecondsBeforeRetry * static_cast<float>(attempt));
   }
+}
+
+void BonusAdsRepository::Tell(const std::string& message, bool resent) {
+  // A claim sent again as a scene opens did not come of a tap here, so it waits for the player's popups.
+  if (!resent) return claimStatusPopup->OpenPopUp(message);
+  PopupTurns::OpenWhenFree(*this, [this, message] { claimStatusPopup->OpenPopUp(message); });
 }
 
 Task<void> BonusAdsRepository::Receive(BonusAdsRespone reply, bool afterLostReply) {
