@@ -5,6 +5,7 @@
 #include "collection/care/PetTransferRepository.h"
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
+#include "core/player/GamePlayerPrefs.h"
 #include "core/popups/PopupTurns.h"
 #include "core/records/Vocabulary.h"
 #include "platform/ui/Text.h"
@@ -25,7 +26,10 @@ constexpr char kDefeat[] = "DEFEAT";
 // Not in Start, which would hide the referral bonus that another component opens in its own Start.
 void BonusCanvasControl::Awake() { Motion::Hide(popUpBonus); }
 
-void BonusCanvasControl::Start() {
+void BonusCanvasControl::Start() { StartRoutine(ShowKeptOnceThePlayerIsKnown()); }
+
+Routine BonusCanvasControl::ShowKeptOnceThePlayerIsKnown() {
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
   if (BonusCourier::Find().unseen.Oldest()) ShowUnseen();
 }
 
@@ -58,7 +62,9 @@ void BonusCanvasControl::OpenPopupBonusPetTraps() {
 }
 
 void BonusCanvasControl::OpenPopupBonusBattle(const BonusDto& reward, bool won) {
-  ShowWhenFree(reward, won ? kVictory : kDefeat);
+  ShowLocalized(title, localizeStringEvent, won ? kVictory : kDefeat);
+  Open(reward);
+  popupIsOpen = true;
 }
 
 void BonusCanvasControl::OpenPopUpBonusRefCode() {
@@ -84,23 +90,19 @@ void BonusCanvasControl::Open(const BonusDto& bonus, Emblem emblem) {
   AddRewardRow(expBonus, contentCoin, bonus.experience);
 }
 
-void BonusCanvasControl::ShowWhenFree(const BonusDto& bonus, std::string title) {
-  BonusCourier::Find().unseen.Keep({.bonus = bonus, .title = std::move(title)});
+void BonusCanvasControl::ShowWhenFree(const BonusDto& bonus) {
+  BonusCourier::Find().unseen.Keep(bonus);
   ShowUnseen();
 }
 
 void BonusCanvasControl::ShowUnseen() {
   PopupTurns::OpenWhenFree(*this, [this] {
-    KeptPayments<UnseenBonus>& unseen = BonusCourier::Find().unseen;
+    KeptPayments<BonusDto>& unseen = BonusCourier::Find().unseen;
     // An earlier turn has shown it, or a bonus is on show, whose closing brings the next.
     if (!unseen.Oldest() || popupIsOpen) return;
-    const std::string& heading = unseen.Oldest()->title;
-    if (heading.empty()) {
-      ShowPlain(title, localizeStringEvent, kCongratulations);
-    } else {
-      ShowLocalized(title, localizeStringEvent, heading);
-    }
-    Open(unseen.Oldest()->bonus);
+    // Not the title of whatever the popup showed before.
+    ShowPlain(title, localizeStringEvent, kCongratulations);
+    Open(*unseen.Oldest());
     popupIsOpen = true;
     unseen.SeenOldest();
   });

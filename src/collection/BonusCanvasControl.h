@@ -3,6 +3,7 @@
 #include "core/popups/KeptPayments.h"
 #include "core/records/BonusDto.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 namespace wyldra {
 
@@ -35,7 +36,7 @@ class BonusCanvasControl : public Component {
   void OpenPopupBonusPetHeightByFeeding();
   void OpenPopupBonusPetHeightByPlay();
   void OpenPopupBonusPetTraps();
-  /// A battle's result that the server took after its match was left, with its reward, in its turn.
+  /// A battle's result that the server took after its match was left, with its reward, under the result.
   void OpenPopupBonusBattle(const BonusDto& reward, bool won);
   void OpenPopUpBonusRefCode();
   void ClosePopUpBonus();
@@ -47,25 +48,20 @@ class BonusCanvasControl : public Component {
   enum class Emblem { Gift, Level };
 
   void Open(const BonusDto& bonus, Emblem emblem = Emblem::Gift);
-  void ShowWhenFree(const BonusDto& bonus, std::string title = {});
+  void ShowWhenFree(const BonusDto& bonus);
   /// The oldest bonus that the player has not seen, in its turn. Bonuses waiting together show one by one.
   void ShowUnseen();
+  /// Those kept for the player, once the server has named the player whose token is held.
+  Routine ShowKeptOnceThePlayerIsKnown();
 };
 
-/// A bonus waiting to be seen, under the title of the popup that shows it.
-struct UnseenBonus {
-  BonusDto bonus;
-  /// A key of the texts; none for the usual congratulations.
-  std::string title;
-};
-
-/// The feeding, play and late battle bonuses that the player has yet to see, kept across scenes.
+/// The feeding and play bonuses that the player has yet to see, kept across scenes.
 class BonusCourier : public Component {
  public:
   /// The one of the run, made on first use.
   static BonusCourier& Find() { return FindKeeper<BonusCourier>("BonusCourier"); }
 
-  KeptPayments<UnseenBonus> unseen;
+  KeptPayments<BonusDto> unseen{"paidBonusesUnseen"};
 };
 
 }  // namespace wyldra

@@ -171,5 +171,39 @@ TEST_F(PlayerDataTest, TimesAreStoredAsUnixSecondsAndBalancesAsFloats) {
   EXPECT_EQ(Prefs().GetUserInfo()->avatar, "cat");
 }
 
+TEST_F(PlayerDataTest, WhatIsKeptForAPlayerWaitsAsideWhileAnotherPlaysAndTheSettingsStay) {
+  const auto storeRecordOf = [](int id) {
+    Prefs().SaveUserInfo(std::make_shared<UserInforDto>(UserInforDto{.id = id}));
+  };
+  // What was kept before any record was stored stays with the first player, as it was.
+  Prefs().SaveStep(25);
+  Prefs().SaveToturialCatchPet(1);
+  Preferences::SetString("ringsThrownUnreported", "7 2 28 0 4");
+  Prefs().SaveLanguage(3);
+  storeRecordOf(4);
+  storeRecordOf(4);
+  EXPECT_EQ(Prefs().GetStep(), 25);
+  Prefs().SaveTimeUseIncense(now, "SuperIncense", 3600);
+
+  storeRecordOf(5);
+  EXPECT_EQ(Prefs().GetStep(), 0);
+  EXPECT_EQ(Prefs().GetToturialCatchPet(), 0);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "");
+  EXPECT_EQ(Prefs().GetTimeUseIncense(), DateTime());
+  EXPECT_FALSE(Preferences::HasKey("ringsThrownUnreported"));
+  EXPECT_EQ(Prefs().GetLanguage(), 3);
+  Prefs().SaveStep(8);
+
+  storeRecordOf(4);
+  EXPECT_EQ(Prefs().GetStep(), 25);
+  EXPECT_EQ(Prefs().GetToturialCatchPet(), 1);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "SuperIncense");
+  EXPECT_EQ(Prefs().GetIncenseDuration(), 3600);
+  EXPECT_EQ(Prefs().GetTimeUseIncense(), now);
+  EXPECT_EQ(Preferences::GetString("ringsThrownUnreported"), "7 2 28 0 4");
+  storeRecordOf(5);
+  EXPECT_EQ(Prefs().GetStep(), 8);
+}
+
 }  // namespace
 }  // namespace wyldra

@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-
 #include "battle/field/AIPetSpeedBattleController.h"
 #include "battle/hud/BattlingUIControl.h"
 #include "battle/hud/IconPetControl.h"
@@ -15,7 +12,6 @@
 #include "core/player/UserInforRepository.h"
 #include "core/requests/SystemConfig.h"
 #include "core/requests/Until.h"
-#include "platform/device/Device.h"
 #include "platform/text/Culture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -486,14 +482,8 @@ TEST_F(Battle, AResultKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
   const std::size_t reports = player.Network().Sent(kReport).size();
 
   // A new guest plays on the same phone.
-  const std::filesystem::path deviceId = Device::DataPath("device-id");
-  std::string firstDevice;
-  std::getline(std::ifstream(deviceId), firstDevice);
-  Prefs().ForgetAccessToken();
-  std::filesystem::remove(deviceId);
   player.SetOffline(false);
-  player.Restart();
-  SignInAsGuest(player);
+  const PhoneHolder first = HandPhoneToNewGuest(player);
   player.Wait(8);
   ASSERT_NE(Prefs().GetUserInfo()->id, firstPlayer);
   EXPECT_EQ(player.Network().Sent(kReport).size(), reports) << "never with another player's token";
@@ -501,10 +491,7 @@ TEST_F(Battle, AResultKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
   EXPECT_FALSE(SeesAResult());
 
   // The first player comes back, and is paid once.
-  Prefs().ForgetAccessToken();
-  std::ofstream(deviceId) << firstDevice;
-  player.Restart();
-  SignInAsGuest(player);
+  HandPhoneBack(player, first);
   player.WaitUntil([&] { return Prefs().GetUnsavedBattleResults().empty(); }, 20);
   ASSERT_EQ(Prefs().GetUserInfo()->id, firstPlayer);
   if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");

@@ -350,49 +350,67 @@ TEST_F(CatchJourney, AnIncenseInDoubtIsSettledBeforeTheNextIsUsed) {
   EXPECT_TRUE(player.Sees("0:28:"));
 }
 
-TEST_F(CatchJourney, WhatOnePlayerLeftInDoubtIsNeverSettledForTheNextOnTheSamePhone) {
-  const int rings = OwnedOnServer(player, "Ring");
-  const auto stackOf = [&](std::string_view name) {
-    const nlohmann::json inventory = player.AskServer(ItemRepository::urlItem)["data"];
-    const auto stack =
-        std::ranges::find(inventory, name, [](const nlohmann::json& entry) { return entry["name"]; });
-    return stack == inventory.end() ? 0 : (*stack)["id"].get<int>();
-  };
-  const int incense = stackOf("Incense");
+TEST_F(CatchJourney, WhatOnePlayerLeavesWaitsForTheirReturnAndIsNeverSettledForTheNextOnTheSamePhone) {
+  const auto reportedSteps = [&] { return player.AskServer("/UserInfor/UserInfor")["data"]["totalStep"]; };
+  const auto ringReports = [&] { return player.Network().Sent("/Pets/UseRing").size(); };
 
-  // The first player spends an incense that the game never hears of, and throws rings it never reports.
+  // The first player lights a super incense, leaves an incense in doubt, throws two rings that the game
+  // never reports, and has steps waiting for the report.
   LeaveCatchScene(player);
+  OpenBag(player);
+  OpenItem(player, "Super Incense");
+  player.Tap("UseItem");
+  player.WaitForScene(kCatchScene);
+  LeaveCatchScene(player);
+  const int rings = OwnedOnServer(player, "Ring");
   SpendIncenseUnheard(player, "Incense");
   CloseBagAfterFailure(player);
   EnterCatchScene(player);
+  EXPECT_TRUE(player.Find<CheckingInsence>().isUsingIncense);
   for (int ring = 0; ring < 2; ++ring) {
     ThrowRing(player);
     player.Wait(1);
   }
-  const int firstPlayer = Prefs().GetUserInfo()->id;
+  Prefs().SaveStep(25);
+  const int firstPlayer = Prefs().PlayerId();
 
-  // The token is forgotten, and a new guest plays on the phone.
-  Prefs().ForgetAccessToken();
-  std::filesystem::remove(Device::DataPath("device-id"));
-  const std::size_t reports = player.Network().Sent("/Pets/UseRing").size();
-  // A server whose copy ids are each player's own would show the second player a stack of the same id.
-  player.Network().Answer(
-      ItemRepository::urlItem,
-      R"({"code":"OK","data":[{"id":)" + std::to_string(incense) +
-          R"(,"name":"Incense","quality":0,"itemTypeChild":"Incense","durationForIncense":1800}]})",
-      1);
-  player.Restart();
-  SignInAsGuest(player);
+  // A new guest plays on the phone: nothing of the first player's burns, is shown or is sent.
+  const std::size_t reportsBefore = ringReports();
+  const PhoneHolder first = HandPhoneToNewGuest(player);
+  ASSERT_NE(Prefs().PlayerId(), firstPlayer);
   player.Wait(2);
-  ASSERT_NE(Prefs().GetUserInfo()->id, firstPlayer);
-  EXPECT_EQ(player.Network().Sent("/Pets/UseRing").size(), reports);
+  EXPECT_EQ(ringReports(), reportsBefore);
   EXPECT_EQ(Prefs().GetTypeIncense(), "");
-
+  EXPECT_EQ(Prefs().GetStep(), 0);
+  EXPECT_EQ(reportedSteps(), 0);
+  const int secondsRings = OwnedOnServer(player, "Ring");
   EnterCatchScene(player);
-  EXPECT_EQ(Rings().ringCountNumber, rings);
+  EXPECT_FALSE(player.Find<CheckingInsence>().isUsingIncense);
+  EXPECT_EQ(Rings().ringCountNumber, secondsRings);
+  ThrowRing(player);
+  player.Wait(1);
   LeaveCatchScene(player);
-  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), secondsRings - 1);
   EXPECT_EQ(OwnedOnServer(player, "Incense"), 1);
+
+  // The first player returns: their rings, incense and steps are settled for them, once.
+  const std::size_t reportsOnReturn = ringReports();
+  HandPhoneBack(player, first);
+  ASSERT_EQ(Prefs().PlayerId(), firstPlayer);
+  player.Wait(2);
+  EXPECT_EQ(ringReports(), reportsOnReturn + 1);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 2);
+  EXPECT_EQ(reportedSteps(), 25);
+  EXPECT_EQ(Prefs().GetTypeIncense(), "Incense");
+  EnterCatchScene(player);
+  EXPECT_TRUE(player.Find<CheckingInsence>().isUsingIncense);
+  EXPECT_EQ(Rings().ringCountNumber, rings - 2);
+  LeaveCatchScene(player);
+  player.Restart();
+  ReachHub(player);
+  player.Wait(2);
+  EXPECT_EQ(OwnedOnServer(player, "Ring"), rings - 2);
+  EXPECT_EQ(reportedSteps(), 25);
 }
 
 TEST_F(CatchJourney, LostTrackingOffersTheMeadowWhereThePetCanBeCaught) {

@@ -14,6 +14,7 @@
 #include "play/panels/HealthAndExpProccess.h"
 #include "play/toys/GoalVFX.h"
 #include "play/toys/MonsterToyController.h"
+#include "support/HubSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -452,6 +453,25 @@ TEST_F(Milestones, ABonusStillWaitingWhenThePlayerLeavesShowsOnceInTheHub) {
   player.Wait(1);
   EXPECT_FALSE(BonusShows());
   NoBonusAgain();
+}
+
+TEST_F(Milestones, ABonusStillWaitingWhenTheGameIsKilledShowsOnceAtItsPlayersNextStartOnly) {
+  Enter();
+  PaidWhileBusy();
+  // The game is killed with the bonus waiting, and another player's start shows nothing of it.
+  const PhoneHolder first = HandPhoneToNewGuest(player);
+  player.Wait(2);
+  EXPECT_FALSE(BonusShows());
+
+  HandPhoneBack(player, first);
+  player.WaitUntil([this] { return BonusShows(); }, 3, "the bonus at its player's next start");
+  player.WaitForText("+150");
+  player.TapWhenReady("ClosePopUpBonus");
+  player.WaitUntil([this] { return !BonusShows(); }, 2, "the bonus to close");
+  player.Restart();
+  ReachHub(player);
+  player.Wait(2);
+  EXPECT_FALSE(BonusShows());
 }
 
 }  // namespace

@@ -171,5 +171,31 @@ TEST_F(StartGameReportTest, ALevelPaidWhileTheLanguageChangesShowsInTheNextHub) 
   }
 }
 
+TEST_F(StartGameReportTest, ALevelPaidWhileThePlayerIsBusyShowsOnceAtItsPlayersNextStartOnly) {
+  EditWorld("starter.json", [](nlohmann::json& starter) { starter["experience"] = 80; });
+  SignInAsGuest(player);
+  const std::size_t asked = player.Network().Sent("UserLevelUp").size();
+  player.Tap("OpenSettingsCanvas");
+  player.WaitUntil([&] { return player.Network().Sent("UserLevelUp").size() > asked; });
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("CloseUserLvUpPopup")) << "the settings are open";
+
+  // The game is killed before the player has seen the level, and another player's start shows nothing of it.
+  const PhoneHolder first = HandPhoneToNewGuest(player);
+  player.Wait(2);
+  EXPECT_FALSE(player.CanTap("CloseUserLvUpPopup"));
+
+  HandPhoneBack(player, first);
+  player.WaitUntil([&] { return player.CanTap("CloseUserLvUpPopup"); }, 3, "the level at the next start");
+  EXPECT_EQ(player.Find<UserLevelUpPopup>().userLevel->text, "2");
+  player.TapWhenReady("CloseUserLvUpPopup");
+  player.Wait(6);
+  player.Restart();
+  ReachHub(player);
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("CloseUserLvUpPopup"));
+  EXPECT_THAT(player.Network().Sent("UserLevelUp"), testing::SizeIs(asked + 1));
+}
+
 }  // namespace
 }  // namespace wyldra::test

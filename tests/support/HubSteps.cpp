@@ -1,7 +1,12 @@
 #include "support/HubSteps.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/SceneNames.h"
+#include "core/player/GamePlayerPrefs.h"
 #include "core/player/PetStorageRepository.h"
+#include "platform/device/Device.h"
 #include "rewards/events/EventRepository.h"
 
 namespace wyldra::test {
@@ -31,5 +36,29 @@ void SignInAsGuest(TestPlayer& player) {
   player.TapWhenReady("PlayNowButton");
   ReachHub(player);
 }
+
+namespace {
+
+void SignInAgainAs(TestPlayer& player, const std::string& deviceId) {
+  GamePlayerPrefs::getInstant().ForgetAccessToken();
+  const std::filesystem::path file = Device::DataPath("device-id");
+  if (deviceId.empty()) {
+    std::filesystem::remove(file);
+  } else {
+    std::ofstream(file) << deviceId << '\n';
+  }
+  player.Restart();
+  SignInAsGuest(player);
+}
+
+}  // namespace
+
+PhoneHolder HandPhoneToNewGuest(TestPlayer& player) {
+  PhoneHolder before{Device::UniqueIdentifier()};
+  SignInAgainAs(player, "");
+  return before;
+}
+
+void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder) { SignInAgainAs(player, holder.deviceId); }
 
 }  // namespace wyldra::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "support/TestPlayer.h"
 
 namespace wyldra::test {
@@ -15,5 +17,17 @@ void ReachHub(TestPlayer& player);
 
 /// From the sign-in screen to the hub.
 void SignInAsGuest(TestPlayer& player);
+
+/// The phone's identity, by which the guest sign-in finds a player's account.
+struct PhoneHolder {
+  std::string deviceId;
+};
+
+/// Another player takes the phone: its token is forgotten and its identity reset, so that after a restart a new
+/// guest signs in, and reaches the hub. Gives the player who held it before.
+PhoneHolder HandPhoneToNewGuest(TestPlayer& player);
+/// That player takes the phone back: the token is forgotten, their identity is put back, and after a restart
+/// they sign in as guest again and reach the hub.
+void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder);
 
 }  // namespace wyldra::test

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/match/BattleManager.h"
+#include "collection/BonusCanvasControl.h"
 #include "core/player/GamePlayerPrefs.h"
+#include "core/popups/PopupTurns.h"
 #include "core/player/UserInforRepository.h"
 #include "core/replies/BattleReplies.h"
 #include "platform/Log.h"
@@ -83,15 +85,14 @@ Task<void> WaitToResend() {
   co_await WaitUntil([] { return Input::IsInternetReachable(); });
 }
 
-void UnsavedResultRepository::Start() { StartRoutine(SendUnsavedResults()); }
+void UnsavedResultRepository::Start() {
+  StartRoutine(SendUnsavedResults());
+  StartRoutine(ShowLatePayments());
+}
 
 Routine UnsavedResultRepository::SendUnsavedResults() {
   // Until this run holds the player's record, the stored one may be another account's.
   co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
-  for (LateBattlePayments& late = LateBattlePayments::Find(); const LatePayment* paid = late.unseen.Oldest();) {
-    if (showPayment) showPayment(*paid);
-    late.unseen.SeenOldest();
-  }
   co_await WaitUntil([] { return Input::IsInternetReachable(); });
   for (std::vector<BattleResult> left = UnsavedBattleResults::Mine(); !left.empty();
        left = UnsavedBattleResults::Mine()) {
@@ -108,10 +109,32 @@ Routine UnsavedResultRepository::SendUnsavedResults() {
         continue;
       }
       CountStreaks(result.IsWon());
-      if (showPayment) showPayment({.result = result, .reward = reply->data});
+      LateBattlePayments::Find().unseen.Keep({.result = result, .reward = reply->data});
     }
     if (anyAnswered) UserInforRepository::Instance->GetUserInformation();
     co_await WaitToResend();
+  }
+}
+
+Routine UnsavedResultRepository::ShowLatePayments() {
+  // Kept for the player whose record this run confirms.
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
+  KeptPayments<LatePayment>& unseen = LateBattlePayments::Find().unseen;
+  while (true) {
+    // One at a time, when neither the player nor another reward holds the popup.
+    co_await WaitUntil([&] { return unseen.Oldest() && !bonusPopup->popupIsOpen; });
+    PopupTurns::OpenWhenFree(*this, [this, &unseen] {
+      const std::optional<LatePayment> paid = unseen.Oldest();
+      if (!paid || bonusPopup->popupIsOpen) return;
+      const SaveResultBattleDto& reward = paid->reward;
+      bonusPopup->OpenPopupBonusBattle({.experience = reward.experience,
+                                        .diamond = static_cast<double>(reward.diamond),
+                                        .gold = static_cast<double>(reward.gold),
+                                        .itemList = reward.itemList},
+                                       paid->result.IsWon());
+      unseen.SeenOldest();
+    });
+    co_await WaitUntil([&] { return bonusPopup->popupIsOpen || !PopupTurns::IsPlayerBusy(); });
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,8 @@
 #include "platform/data/Json.h"
 
 namespace wyldra {
+
+class BonusCanvasControl;
 
 /// A match's result as it is reported. It is kept on the device from the moment it is sent until the server
 /// has answered, so that a result whose report went unanswered is sent again; the server takes each battle's
@@ -51,15 +52,17 @@ void CountStreaks(bool won);
 struct LatePayment {
   BattleResult result;
   SaveResultBattleDto reward;
+
+  JSON_MEMBERS(result, reward)
 };
 
-/// The late payments that the player has yet to see, kept across scenes: one paid in the battle scene after
-/// the player had moved on to another match is shown by the hub.
+/// The late payments that the player has yet to see, kept across scenes and runs: one paid in the battle
+/// scene after the player had moved on to another match is shown by the hub.
 class LateBattlePayments : public Component {
  public:
   static LateBattlePayments& Find() { return FindKeeper<LateBattlePayments>("LateBattlePayments"); }
 
-  KeptPayments<LatePayment> unseen;
+  KeptPayments<LatePayment> unseen{"paidBattleResultsUnseen"};
 };
 
 /// Sends again the player's results whose reports went unanswered, as soon as the phone is online and then
@@ -68,12 +71,14 @@ class LateBattlePayments : public Component {
 /// start.
 class UnsavedResultRepository : public RepositoryBase {
  public:
-  /// Shows a late payment; the hub wires its reward popup here.
-  std::function<void(const LatePayment&)> showPayment;
-
-  Routine SendUnsavedResults();
+  /// The hub's reward popup, which shows each late payment in its turn.
+  Ref<BonusCanvasControl> bonusPopup;
 
   void Start() override;
+
+ private:
+  Routine SendUnsavedResults();
+  Routine ShowLatePayments();
 };
 
 /// The wait before a report that went unanswered is sent again: until the phone is online, or a few seconds

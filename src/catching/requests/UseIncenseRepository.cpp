@@ -143,8 +143,8 @@ Task<std::optional<int>> UseIncenseRepository::SettleUnconfirmedUse(int stackToC
 Routine UseIncenseRepository::SettleEarlierUse() {
   // Until the server has named the player whose token is held, the stored player may be the one before.
   co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
-  // A use begun meanwhile settles it first.
-  if (isUsing) co_return;
+  // A use begun meanwhile settles it first; another player's note waits aside for them.
+  if (isUsing || !LoadUnconfirmed()) co_return;
   isUsing = true;
   co_await SettleUnconfirmedUse(0, false);
   isUsing = false;

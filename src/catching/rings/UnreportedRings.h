@@ -15,7 +15,7 @@ struct UnreportedRings {
   /// A report may have reached the server without its reply reaching the game.
   bool inDoubt = false;
   /// They are kept for the player who threw them, and read as none for another player who signs in on the
-  /// phone, so that they are never taken from that player's stack.
+  /// phone, so that they are never taken from that player's stack; they wait aside for the thrower's return.
   static UnreportedRings Load();
   /// Forgets the record once nothing thrown is left to report.
   void Save() const;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/data/JsonValue.h"
 #include "platform/data/Preferences.h"
 #include "platform/scene/PerRun.h"
 #include "platform/text/Culture.h"
@@ -47,6 +49,32 @@ constexpr Key<DateTime> kCatchTime{"timeOut"};
 constexpr Key<DateTime> kShareTime{"timeShared"};
 constexpr Key<std::string> kEventDay{"dateShowEvent"};
 constexpr Key<int> kFirstLogin{"loginForTheFirstTime"};
+
+/// A key that holds a record of the player whose record is stored, and its type.
+struct PlayerKey {
+  const char* name;
+  bool isText;
+};
+constexpr PlayerKey Mine(Key<int> key) { return {key.name, false}; }
+constexpr PlayerKey Mine(Key<std::string> key) { return {key.name, true}; }
+constexpr PlayerKey Mine(Key<DateTime> key) { return {key.name, true}; }
+
+/// What the phone keeps for a player, rather than for whoever holds it. When another player's record is
+/// stored, these go to the shelf under the player before, and the new player's come back from it, so that
+/// each waits for its own player and nothing of it is sent, shown or dropped for another.
+constexpr PlayerKey kPlayerKeys[] = {
+    Mine(kToturialCatchPet), Mine(kToturialPlayWithPet), Mine(kToturialPetTrap), Mine(kToturialCheckTrap),
+    Mine(kToturialBattle), Mine(kToturialPetLevelUp), Mine(kSteps), Mine(kPetsCaught),
+    Mine(kCatchUnconfirmed), Mine(kWinStreak), Mine(kLossStreak), Mine(kIncenseStart), Mine(kIncenseType),
+    Mine(kIncenseDuration), Mine(kCatchTime), Mine(kShareTime), Mine(kEventDay),
+    // Kept by the features that own them.
+    {"incenseUseUnconfirmed", true}, {"ringsThrownUnreported", true}, {"paidBonusesUnseen", true},
+    {"paidLevelUpsUncollected", true}, {"paidBattleResultsUnseen", true}};
+// The battle results and advert claims that wait for the server name their player in each record, and are
+// sent only for that player, so the records of every player share their one key.
+
+/// {"playerId": {"key": value, ...}, ...}: the records of the players who are not the stored one.
+constexpr Key<std::string> kOtherPlayers{"otherPlayersRecords"};
 
 int Read(Key<int> key) { return Preferences::GetInt(key.name); }
 float Read(Key<float> key) { return Preferences::GetFloat(key.name); }
@@ -101,6 +129,50 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+/// Puts the records of the player `from` on the shelf, and brings those of `to` back from it; keys that `to`
+/// has no record in read as absent. A record stored before any player's is the first player's.
+void ChangePlayer(int from, int to) {
+  std::optional<JsonValue> shelf = JsonValue::Parse(Read(kOtherPlayers));
+  if (!shelf || !shelf->As<JsonValue::Object>()) shelf.emplace().value.emplace<JsonValue::Object>();
+  auto& players = std::get<JsonValue::Object>(shelf->value);
+  const auto entryOf = [&](int player) {
+    return std::ranges::find(players, std::to_string(player), &std::pair<std::string, JsonValue>::first);
+  };
+  if (from != 0) {
+    JsonValue records;
+    auto& kept = records.value.emplace<JsonValue::Object>();
+    for (const PlayerKey key : kPlayerKeys) {
+      // An empty text or a 0 reads as the key's absence.
+      JsonValue value;
+      if (key.isText && !Preferences::GetString(key.name).empty()) {
+        value.value = Preferences::GetString(key.name);
+      } else if (!key.isText && Preferences::GetInt(key.name) != 0) {
+        value.value = static_cast<double>(Preferences::GetInt(key.name));
+      } else {
+        continue;
+      }
+      kept.emplace_back(key.name, std::move(value));
+    }
+    if (const auto old = entryOf(from); old != players.end()) players.erase(old);
+    if (!kept.empty()) players.emplace_back(std::to_string(from), std::move(records));
+  } else if (entryOf(to) == players.end()) {
+    return;
+  }
+  for (const PlayerKey key : kPlayerKeys) Preferences::DeleteKey(key.name);
+  if (const auto back = entryOf(to); back != players.end()) {
+    for (const PlayerKey key : kPlayerKeys) {
+      const JsonValue* value = back->second.Member(key.name);
+      if (const auto* text = value ? value->As<std::string>() : nullptr; text && key.isText) {
+        Preferences::SetString(key.name, *text);
+      } else if (const auto* number = value ? value->As<double>() : nullptr; number && !key.isText) {
+        Preferences::SetInt(key.name, static_cast<int>(*number));
+      }
+    }
+    players.erase(back);
+  }
+  Write(kOtherPlayers, players.empty() ? std::string() : shelf->Write());
+}
+
 }  // namespace
 
 GamePlayerPrefs& GamePlayerPrefs::getInstant() {
@@ -126,6 +198,9 @@ std::string GamePlayerPrefs::GetRefreshToken() const { return Read(kRefreshToken
 void GamePlayerPrefs::SaveUserInfo(std::shared_ptr<UserInforDto> record) {
   userInfo = std::move(record);
   playerConfirmed = true;
+  if (const int before = PlayerId(); userInfo->id != 0 && userInfo->id != before) {
+    ChangePlayer(before, userInfo->id);
+  }
   ForEachCachedField(*userInfo, [](auto key, const auto& field) { Write(key, field); });
   Preferences::Save();
 }

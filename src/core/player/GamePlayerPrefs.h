@@ -10,6 +10,10 @@
 namespace wyldra {
 
 /// Everything that the game keeps on the device. Each write is saved at once; an absent key reads as 0 or "".
+///
+/// The tokens, the settings and the cached record are the phone's. The tutorials, counters, streaks, timers and
+/// the notes kept for the server are the stored player's: when the record of another player is stored, the
+/// player before keeps them, aside, until their record is stored again.
 class GamePlayerPrefs {
  public:
   /// The access token's lifetime.
@@ -28,7 +32,8 @@ class GamePlayerPrefs {
   void SaveRefreshToken(const std::string& refreshToken);
   std::string GetRefreshToken() const;
 
-  /// Adopts the record itself, which the caller and the cache then share.
+  /// Adopts the record itself, which the caller and the cache then share. A record of another player puts the
+  /// records kept for the player before aside, and brings back those kept for this one.
   void SaveUserInfo(std::shared_ptr<UserInforDto> record);
   /// Refills the shared record from the store. Its reals come back with a float's precision.
   std::shared_ptr<UserInforDto> GetUserInfo();

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <deque>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/data/Json.h"
+#include "platform/data/Preferences.h"
 #include "platform/scene/GameObject.h"
 
 namespace wyldra {
@@ -19,22 +22,52 @@ Keeper& FindKeeper(std::string objectName) {
   return object.Add<Keeper>();
 }
 
-/// Payments that the player has yet to see, oldest first.
+/// Payments that the player has yet to see, oldest first. They are stored under their key at once, as the
+/// server gave them, so that a game killed before the player saw them shows them at its next start; the key
+/// is one that the phone keeps for its player (`GamePlayerPrefs`), so another player's start never shows them.
 template <class Paid>
 class KeptPayments {
  public:
-  void Keep(Paid paid) { kept.push_back(std::move(paid)); }
-  const Paid* Oldest() const { return kept.empty() ? nullptr : &kept.front(); }
-  const Paid* Newest() const { return kept.empty() ? nullptr : &kept.back(); }
+  /// A JSON list of the records, oldest first; absent or empty when none waits.
+  explicit KeptPayments(const char* key) : key(key) {}
+
+  void Keep(const Paid& paid) {
+    std::vector<Paid> kept = Load();
+    kept.push_back(paid);
+    Store(kept);
+  }
+  std::optional<Paid> Oldest() const {
+    std::vector<Paid> kept = Load();
+    return kept.empty() ? std::nullopt : std::optional(std::move(kept.front()));
+  }
+  std::optional<Paid> Newest() const {
+    std::vector<Paid> kept = Load();
+    return kept.empty() ? std::nullopt : std::optional(std::move(kept.back()));
+  }
   /// The player has seen the oldest.
   void SeenOldest() {
-    if (!kept.empty()) kept.pop_front();
+    std::vector<Paid> kept = Load();
+    if (kept.empty()) return;
+    kept.erase(kept.begin());
+    Store(kept);
   }
   /// The player has seen them all.
-  void SeenAll() { kept.clear(); }
+  void SeenAll() { Store({}); }
 
  private:
-  std::deque<Paid> kept;
+  std::vector<Paid> Load() const {
+    std::vector<Paid> kept;
+    if (const std::optional<JsonValue> stored = JsonValue::Parse(Preferences::GetString(key))) {
+      json::ReadValue(*stored, kept);
+    }
+    return kept;
+  }
+  void Store(const std::vector<Paid>& kept) const {
+    Preferences::SetString(key, kept.empty() ? std::string() : json::WholeValue(kept).Write());
+    Preferences::Save();
+  }
+
+  const char* key;
 };
 
 }  // namespace wyldra

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/data/JsonMembers.h"
@@ -74,6 +75,27 @@ std::string Write(const T& record) {
     (WriteMember(object, NextName(names), fields), ...);
   });
   return document.Write();
+}
+
+/// A field as JSON, whole: records and lists nested in it too, and truth values as such, so that reading the
+/// text back gives the field again.
+template <class T>
+JsonValue WholeValue(const T& field) {
+  JsonValue value;
+  if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
+    value.value = field;
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    value.value = static_cast<double>(field);
+  } else if constexpr (Record<T>) {
+    auto& object = value.value.template emplace<JsonValue::Object>();
+    field.VisitMembers([&object](std::string_view names, const auto&... fields) {
+      (object.emplace_back(std::string(NextName(names)), WholeValue(fields)), ...);
+    });
+  } else {
+    auto& elements = value.value.template emplace<JsonValue::Array>();
+    for (const auto& element : field) elements.push_back(WholeValue(element));
+  }
+  return value;
 }
 
 }  // namespace wyldra::json

@@ -27,6 +27,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 void Preferences::SetInt(const std::string& key, int value) { Store().values[key] = value; }
 void Preferences::SetFloat(const std::string& key, float value) { Store().values[key] = value; }
 void Preferences::SetString(const std::string& key, const std::string& value) { Store().values[key] = value; }
+void Preferences::DeleteKey(const std::string& key) { Store().values.erase(key); }
 void Preferences::Save() { Store().Save(); }
 
 }  // namespace wyldra

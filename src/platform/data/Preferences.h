@@ -14,6 +14,8 @@ class Preferences {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  /// The key reads as absent again.
+  static void DeleteKey(const std::string& key);
   /// Hands the store to the disk without waiting for it.
   static void Save();
 };

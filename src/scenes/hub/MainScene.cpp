@@ -119,15 +119,7 @@ void BuildMainScene() {
   BuildServerNotices(hub);
   // A battle's result that went unanswered is sent again, whether the player has just left the battle or
   // starts the game anew.
-  UnsavedResultRepository& results = hub.gameManager.Add<UnsavedResultRepository>();
-  results.showPayment = [bonus = hub.bonus](const LatePayment& paid) {
-    const SaveResultBattleDto& reward = paid.reward;
-    bonus->OpenPopupBonusBattle({.experience = reward.experience,
-                                 .diamond = static_cast<double>(reward.diamond),
-                                 .gold = static_cast<double>(reward.gold),
-                                 .itemList = reward.itemList},
-                                paid.result.IsWon());
-  };
+  hub.gameManager.Add<UnsavedResultRepository>().bonusPopup = hub.bonus;
   BuildSettingsSheet(hub, BuildProfilePopup(hub));
 }
 

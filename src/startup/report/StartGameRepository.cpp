@@ -4,6 +4,7 @@
 #include "core/player/UserInforRepository.h"
 #include "platform/data/JsonValue.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Time.h"
 #include "startup/report/CheckUpdateVersion.h"
 
 namespace wyldra {
@@ -11,6 +12,8 @@ namespace wyldra {
 namespace {
 constexpr char urlCheckUpdate[] = "/Game/StartGame";
 constexpr float kWaitForPlayerIdSeconds = 3;
+/// How long the report waits for the server to name the player, before it goes without the counts.
+constexpr double kWaitForPlayerSeconds = 5;
 
 template <class T>
 bool Holds(const JsonValue& record, std::string_view name) {
@@ -38,8 +41,15 @@ void StartGameRepository::Start() {
 
 Routine StartGameRepository::CheckUpdateAPI() {
   GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
-  const int steps = prefs.GetStep();
-  const int catches = prefs.GetPetCaught();
+  // Until the server has named the player whose token is held, the counts stored may be another player's,
+  // who reports them on their own return.
+  const double giveUpAt = Time::Now() + kWaitForPlayerSeconds;
+  co_await WaitUntil([giveUpAt] {
+    return GamePlayerPrefs::getInstant().IsPlayerConfirmed() || Time::HasReached(giveUpAt);
+  });
+  const bool counted = prefs.IsPlayerConfirmed();
+  const int steps = counted ? prefs.GetStep() : 0;
+  const int catches = counted ? prefs.GetPetCaught() : 0;
   const auto reply = co_await Post<StartGameRespone>(
       Query(urlCheckUpdate)
           .Add("version", Device::kApplicationVersion)
@@ -57,7 +67,7 @@ Routine StartGameRepository::CheckUpdateAPI() {
   }
   checkUpdateVersion->CheckingUpdate(response.data.isMushUpdate);
   // A report that was refused, or answered without a code, was not counted: its figures wait for the next.
-  if (response.IsError() || response.code.empty()) co_return;
+  if (response.IsError() || response.code.empty() || !counted) co_return;
   prefs.ResetStep();
   // A catch settled while the report was under way waits for the next.
   prefs.ResetPetCaught(catches);

@@ -1,6 +1,7 @@
 #include "startup/report/UserLevelUpRepository.h"
 
 #include "collection/UserLevelUpPopup.h"
+#include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
 
@@ -12,8 +13,13 @@ constexpr float kCheckDelaySeconds = 5;
 }  // namespace
 
 void UserLevelUpRepository::Start() {
-  UserLevelUpCourier::Find().HandOver(*this);
+  StartRoutine(ShowKeptOnceThePlayerIsKnown());
   Invoke(&UserLevelUpRepository::CheckUserLevelUp, kCheckDelaySeconds);
+}
+
+Routine UserLevelUpRepository::ShowKeptOnceThePlayerIsKnown() {
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
+  UserLevelUpCourier::Find().HandOver(*this);
 }
 
 void UserLevelUpRepository::CheckUserLevelUp() {
@@ -46,7 +52,7 @@ void UserLevelUpCourier::Send() {
 }
 
 void UserLevelUpCourier::HandOver(UserLevelUpRepository& hub) {
-  if (const UserLevelUpResponse* level = uncollected.Newest()) hub.Show(*level);
+  if (const std::optional<UserLevelUpResponse> level = uncollected.Newest()) hub.Show(*level);
 }
 
 Routine UserLevelUpCourier::Request() {

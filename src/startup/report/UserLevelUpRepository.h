@@ -27,6 +27,10 @@ class UserLevelUpRepository : public RepositoryBase {
 
   void Awake() override { instance = this; }
   void Start() override;
+
+ private:
+  /// A level kept for the player, once the server has named the player whose token is held.
+  Routine ShowKeptOnceThePlayerIsKnown();
 };
 
 /// Sends the level-up request from an object that outlives the hub. The server pays the level as soon as the
@@ -49,7 +53,7 @@ class UserLevelUpCourier : public RepositoryBase {
 
   bool onItsWay = false;
   /// The newest is the level to show.
-  KeptPayments<UserLevelUpResponse> uncollected;
+  KeptPayments<UserLevelUpResponse> uncollected{"paidLevelUpsUncollected"};
 };
 
 }  // namespace wyldra
