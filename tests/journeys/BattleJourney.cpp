@@ -481,9 +481,9 @@ TEST_F(Battle, AResultKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
   ASSERT_EQ(Prefs().GetUnsavedBattleResults().size(), 1u);
   const std::size_t reports = player.Network().Sent(kReport).size();
 
-  // A new guest plays on the same phone.
+  // Another player registers on the same phone; the hub opens before it has their record.
   player.SetOffline(false);
-  const PhoneHolder first = HandPhoneToNewGuest(player);
+  const PhoneHolder first = HandPhoneToNewAccount(player, "Mira");
   player.Wait(8);
   ASSERT_NE(Prefs().GetUserInfo()->id, firstPlayer);
   EXPECT_EQ(player.Network().Sent(kReport).size(), reports) << "never with another player's token";
