@@ -18,8 +18,8 @@
 #include "platform/ui/UiInspector.h"
 #include "support/BattleSteps.h"
 #include "support/HubSteps.h"
-#include "support/ShopSteps.h"
 #include "support/Journey.h"
+#include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {

@@ -68,8 +68,10 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
   }
 }
 
-bool SaveResultBattleRepository::TellUnanswered(const Outcome<SaveBattleResultResponse>& reply, int battleId) {
-  if (reply.Check("Save Battle Result Error", IsCurrent(battleId) ? claimStatusPopup : Ref<ClaimStatusPopup>()))
+bool SaveResultBattleRepository::TellUnanswered(const Outcome<SaveBattleResultResponse>& reply,
+                                                int battleId) {
+  if (reply.Check("Save Battle Result Error",
+                  IsCurrent(battleId) ? claimStatusPopup : Ref<ClaimStatusPopup>()))
     return false;
   // A match left behind for a newer one leaves the screen alone.
   if (IsCurrent(battleId)) FindOn<BattleSceneManager>(kGameManager)->ShowButtonLeave();
@@ -113,7 +115,7 @@ void SaveResultBattleRepository::Answered(const BattleResult& result, const Save
   // taken the screen, when the hub shows it.
   PopupTurns::OpenWhenFree(*this, [this, result, reply] {
     if (!IsCurrent(result.battleId) || !BattleManager::Instance->IsOver()) {
-      LateBattlePayments::Find().unseen.Keep({.result = result, .reward = reply.data});
+      LateBattlePayments().Keep({.result = result, .reward = reply.data});
       return;
     }
     response = reply;

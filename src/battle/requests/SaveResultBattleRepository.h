@@ -31,8 +31,8 @@ class SaveResultBattleRepository : public RepositoryBase {
   void Awake() override { Instance = this; }
 
  private:
-  /// Tells the first failure to the player, if the match is still on screen. True when there is no reply to go
-  /// on with.
+  /// Tells the first failure to the player, if the match is still on screen. True when there is no reply to
+  /// go on with.
   bool TellUnanswered(const Outcome<SaveBattleResultResponse>& reply, int battleId);
   /// Whether the match is the last that the player began.
   static bool IsCurrent(int battleId);

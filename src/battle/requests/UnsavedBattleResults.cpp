@@ -5,8 +5,8 @@
 #include "battle/match/BattleManager.h"
 #include "collection/BonusCanvasControl.h"
 #include "core/player/GamePlayerPrefs.h"
-#include "core/popups/PopupTurns.h"
 #include "core/player/UserInforRepository.h"
+#include "core/popups/PopupTurns.h"
 #include "core/replies/BattleReplies.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
@@ -17,6 +17,8 @@ namespace {
 
 constexpr char urlSaveResultBattle[] = "/Battle/SaveResultBattle";
 constexpr float kSecondsBetweenResends = 5;
+/// How often the hub looks for a late payment to show.
+constexpr float kSecondsBetweenLooks = 0.25f;
 
 void Store(const std::vector<BattleResult>& results) {
   std::vector<std::string> lines;
@@ -109,7 +111,7 @@ Routine UnsavedResultRepository::SendUnsavedResults() {
         continue;
       }
       CountStreaks(result.IsWon());
-      LateBattlePayments::Find().unseen.Keep({.result = result, .reward = reply->data});
+      LateBattlePayments().Keep({.result = result, .reward = reply->data});
     }
     if (anyAnswered) UserInforRepository::Instance->GetUserInformation();
     co_await WaitToResend();
@@ -119,11 +121,12 @@ Routine UnsavedResultRepository::SendUnsavedResults() {
 Routine UnsavedResultRepository::ShowLatePayments() {
   // Kept for the player whose record this run confirms.
   co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
-  KeptPayments<LatePayment>& unseen = LateBattlePayments::Find().unseen;
   while (true) {
     // One at a time, when neither the player nor another reward holds the popup.
-    co_await WaitUntil([&] { return unseen.Oldest() && !bonusPopup->popupIsOpen; });
-    PopupTurns::OpenWhenFree(*this, [this, &unseen] {
+    while (bonusPopup->popupIsOpen || !LateBattlePayments().Oldest())
+      co_await WaitForSeconds(kSecondsBetweenLooks);
+    PopupTurns::OpenWhenFree(*this, [this] {
+      KeptPayments<LatePayment> unseen = LateBattlePayments();
       const std::optional<LatePayment> paid = unseen.Oldest();
       if (!paid || bonusPopup->popupIsOpen) return;
       const SaveResultBattleDto& reward = paid->reward;
@@ -134,7 +137,7 @@ Routine UnsavedResultRepository::ShowLatePayments() {
                                        paid->result.IsWon());
       unseen.SeenOldest();
     });
-    co_await WaitUntil([&] { return bonusPopup->popupIsOpen || !PopupTurns::IsPlayerBusy(); });
+    co_await WaitUntil([this] { return bonusPopup->popupIsOpen || !PopupTurns::IsPlayerBusy(); });
   }
 }
 

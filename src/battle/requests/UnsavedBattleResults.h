@@ -56,14 +56,11 @@ struct LatePayment {
   JSON_MEMBERS(result, reward)
 };
 
-/// The late payments that the player has yet to see, kept across scenes and runs: one paid in the battle
-/// scene after the player had moved on to another match is shown by the hub.
-class LateBattlePayments : public Component {
- public:
-  static LateBattlePayments& Find() { return FindKeeper<LateBattlePayments>("LateBattlePayments"); }
-
-  KeptPayments<LatePayment> unseen{"paidBattleResultsUnseen"};
-};
+/// The late payments that the player has yet to see, kept for the player across scenes and runs: one paid in
+/// the battle scene after the player had moved on to another match is shown by the hub.
+inline KeptPayments<LatePayment> LateBattlePayments() {
+  return KeptPayments<LatePayment>("paidBattleResultsUnseen");
+}
 
 /// Sends again the player's results whose reports went unanswered, as soon as the phone is online and then
 /// every few seconds while one is left, and shows the wallet that they paid into. Each result paid is shown

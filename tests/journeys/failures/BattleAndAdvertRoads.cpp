@@ -51,10 +51,11 @@ std::string UncheckedWords(Mishap mishap) {
 
 const bool added = AddFailureRoads({
     {.path = "/Battle/CreateBattle",
-     .arrive = [](Sandbox& sandbox) {
-       ReachTournamentsWithATeam(sandbox);
-       PickTeam(sandbox.player, Tournament::Speed);
-     },
+     .arrive =
+         [](Sandbox& sandbox) {
+           ReachTournamentsWithATeam(sandbox);
+           PickTeam(sandbox.player, Tournament::Speed);
+         },
      .send = [](TestPlayer& player) { player.TapWhenReady("CreateBattle"); },
      .matchesServer =
          [](TestPlayer& player, Mishap) {
@@ -68,10 +69,11 @@ const bool added = AddFailureRoads({
      .words = UncheckedWords},
 
     {.path = "/Battle/SaveResultBattle",
-     .arrive = [](Sandbox& sandbox) {
-       ReachTournamentsWithATeam(sandbox);
-       StartMatch(sandbox.player, Tournament::Speed);
-     },
+     .arrive =
+         [](Sandbox& sandbox) {
+           ReachTournamentsWithATeam(sandbox);
+           StartMatch(sandbox.player, Tournament::Speed);
+         },
      .send = [](TestPlayer& player) { PlayMatch(player); },
      .matchesServer =
          [](TestPlayer& player, Mishap mishap) {
@@ -90,16 +92,17 @@ const bool added = AddFailureRoads({
      .words = UncheckedWords},
 
     {.path = "/Battle/GetBattleSumary",
-     .arrive = [](Sandbox& sandbox) {
-       // A battle fought first, so that the totals are not those of a new player.
-       ReachTournamentsWithATeam(sandbox);
-       StartMatch(sandbox.player, Tournament::Speed);
-       PlayMatch(sandbox.player);
-       OpenReward(sandbox.player);
-       sandbox.player.TapWhenReady("CloseItemRewardPanel");
-       sandbox.player.TapWhenReady("GoToLoadingScene");
-       WaitForHub(sandbox.player);
-     },
+     .arrive =
+         [](Sandbox& sandbox) {
+           // A battle fought first, so that the totals are not those of a new player.
+           ReachTournamentsWithATeam(sandbox);
+           StartMatch(sandbox.player, Tournament::Speed);
+           PlayMatch(sandbox.player);
+           OpenReward(sandbox.player);
+           sandbox.player.TapWhenReady("CloseItemRewardPanel");
+           sandbox.player.TapWhenReady("GoToLoadingScene");
+           WaitForHub(sandbox.player);
+         },
      .send = [](TestPlayer& player) { ReachTournaments(player); },
      .matchesServer =
          [](TestPlayer& player, Mishap mishap) {
@@ -119,14 +122,14 @@ const bool added = AddFailureRoads({
 
     // The coin shop's advert.
     {.path = "/BonusAds/BonusAds",
-     .arrive = [](Sandbox& sandbox) {
-       SignInAsGuest(sandbox.player);
-       sandbox.player.TapWhenReady("OpenIAPcanvas");
-       sandbox.player.Wait(1);
-     },
+     .arrive =
+         [](Sandbox& sandbox) {
+           SignInAsGuest(sandbox.player);
+           sandbox.player.TapWhenReady("OpenIAPcanvas");
+           sandbox.player.Wait(1);
+         },
      .send = WatchPayingAdvert,
-     .matchesServer =
-         [](TestPlayer& player, Mishap) { ExpectServersWallet(player); }},
+     .matchesServer = [](TestPlayer& player, Mishap) { ExpectServersWallet(player); }},
 
     // The out-of-rings offer's advert. Its path names the same endpoint in other words, so that its cases
     // have names of their own.
