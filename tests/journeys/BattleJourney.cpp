@@ -470,6 +470,33 @@ TEST_F(Battle, AResultWhoseReportFailsIsSentAgainInTheBattleOnceTheNetworkIsBack
   }
 }
 
+TEST_F(Battle, AResultPaidLateWhileANewerMatchIsOnLeavesItAloneAndIsShownByTheHub) {
+  const int goldBefore = Gold();
+  player.Network().Fail(kReport, 0);
+  StartMatch(player, Tournament::Speed);
+  PlayMatch(player);
+  player.WaitForText(kNetworkError, 40);
+  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady("Leave");
+  StartMatch(player, Tournament::Speed);
+
+  player.Network().Restore();
+  player.WaitUntil([&] { return Prefs().GetUnsavedBattleResults().empty(); }, 10);
+  player.Wait(1);
+  EXPECT_GT(Gold(), goldBefore);
+  EXPECT_FALSE(SeesAResult()) << "the match under way keeps the screen";
+  EXPECT_TRUE(player.CanTap("SpawnPetToFight"));
+
+  Quit();
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
+  player.WaitUntil([&] { return SeesAResult(); });
+  player.TapWhenReady("ClosePopUpBonus");
+  player.Wait(2);
+  EXPECT_FALSE(SeesAResult()) << "shown once";
+}
+
 TEST_F(Battle, AResultKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
   // The first player's result goes unanswered, and the game is closed before it is sent again.
   const int firstPlayer = Prefs().GetUserInfo()->id;
