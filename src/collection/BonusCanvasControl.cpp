@@ -18,6 +18,8 @@ namespace wyldra {
 namespace {
 
 constexpr char kCongratulations[] = "CONGRATULATIONS!";
+constexpr char kVictory[] = "VICTORY!";
+constexpr char kDefeat[] = "DEFEAT";
 
 }  // namespace
 
@@ -59,6 +61,12 @@ void BonusCanvasControl::OpenPopupBonusPetTraps() {
   popupIsOpen = true;
 }
 
+void BonusCanvasControl::OpenPopupBonusBattle(const BonusDto& reward, bool won) {
+  ShowLocalized(title, localizeStringEvent, won ? kVictory : kDefeat);
+  Open(reward);
+  popupIsOpen = true;
+}
+
 void BonusCanvasControl::OpenPopUpBonusRefCode() {
   ShowPlain(title, localizeStringEvent, kCongratulations);
   Open(BonusRefRepository::reponse->data);
@@ -92,6 +100,8 @@ void BonusCanvasControl::ShowUnseen() {
     KeptPayments<BonusDto>& unseen = BonusCourier::Find().unseen;
     // An earlier turn has shown it, or a bonus is on show, whose closing brings the next.
     if (!unseen.Oldest() || popupIsOpen) return;
+    // Not the title of whatever the popup showed before.
+    ShowPlain(title, localizeStringEvent, kCongratulations);
     Open(*unseen.Oldest());
     popupIsOpen = true;
     unseen.SeenOldest();

@@ -36,6 +36,8 @@ class BonusCanvasControl : public Component {
   void OpenPopupBonusPetHeightByFeeding();
   void OpenPopupBonusPetHeightByPlay();
   void OpenPopupBonusPetTraps();
+  /// A battle's result that the server took after its match was left, with its reward, under the result.
+  void OpenPopupBonusBattle(const BonusDto& reward, bool won);
   void OpenPopUpBonusRefCode();
   void ClosePopUpBonus();
 

@@ -17,7 +17,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInspector.h"
 #include "support/BattleSteps.h"
+#include "support/HubSteps.h"
 #include "support/Journey.h"
+#include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
@@ -46,6 +48,9 @@ class Battle : public Journey {
                           "&isOutGame=" + isOutGame + "&checksum=" + checksum + "&modeBattle="));
     return sent.at(0).url;
   }
+
+  /// The victory or the defeat popup is up.
+  bool SeesAResult() { return player.Sees("VICTORY!") || player.Sees("DEFEAT"); }
 
   void Quit() {
     player.TapWhenReady("OpenPopupConfirmOutGame");
@@ -279,7 +284,7 @@ TEST_F(Battle, QuittingGoesBackToTheTournamentsAndTheNextMatchStartsClean) {
   EXPECT_EQ(GlobalControl::Instance->battleAmountLost, 2);
 }
 
-TEST_F(Battle, AFailedReportLeavesAWayOutAndIsNotSentAgain) {
+TEST_F(Battle, AFailedReportLeavesAWayOutThatTheNextMatchDoesNotShow) {
   player.Network().Fail(kReport);
   StartMatch(player, Tournament::Speed);
   SendPet(player);
@@ -345,16 +350,18 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
   struct Case {
     const char* name;
     std::function<void()> spoil;
+    const char* words;
     bool serverActs;
     bool restart;
   };
+  // The network stays spoilt until the player is out of the battle, so that the hub is the one to send it.
   const Case cases[] = {
-      {"an HTTP error", [&] { network.Fail(kReport, 500, 1); }, false, false},
-      {"a transport error", [&] { network.Fail(kReport, 0, 1); }, false, true},
-      {"a stall", [&] { network.Hold(kReport); }, false, false},
-      {"no network", [&] { player.SetOffline(true); }, false, true},
-      {"a lost reply", [&] { network.Lose(kReport, 1); }, true, false},
-      {"a lost reply, then a restart", [&] { network.Lose(kReport, 1); }, true, true},
+      {"an HTTP error", [&] { network.Fail(kReport, 500); }, kServerError, false, false},
+      {"a transport error", [&] { network.Fail(kReport, 0); }, kNetworkError, false, true},
+      {"a stall", [&] { network.Hold(kReport); }, kNetworkError, false, false},
+      {"no network", [&] { player.SetOffline(true); }, kNetworkError, false, true},
+      {"a lost reply", [&] { network.Lose(kReport); }, kNetworkError, true, false},
+      {"a lost reply, then a restart", [&] { network.Lose(kReport); }, kNetworkError, true, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -367,42 +374,157 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
         "&";
     test.spoil();
     PlayMatch(player);
-    player.WaitForText(kNetworkError, 40);
-    network.Restore();
-    player.SetOffline(false);
+    player.WaitForText(test.words, 40);
     EXPECT_FALSE(player.Sees("VICTORY!"));
     const int goldAfterTheMatch = Gold();
     EXPECT_EQ(goldAfterTheMatch > goldBefore, test.serverActs);
 
-    // What is sent while the phone is offline never reaches the wire.
-    const std::size_t sentBefore = network.Sent(reports).size();
     player.TapWhenReady("ClosePopUp");
     if (test.restart) {
+      // A phone without a network would stop at the loading screen.
+      player.SetOffline(false);
       player.Restart();
     } else {
       player.TapWhenReady("Leave");
       player.TapWhenReady("GoToLoadingScene");
     }
     player.WaitForScene("MainScene");
-    player.WaitUntil([&] { return network.Sent(reports).size() == sentBefore + 1; });
-    player.Wait(1);
+    network.Restore();
+    player.SetOffline(false);
+    player.WaitUntil([&] { return Prefs().GetUnsavedBattleResults().empty(); }, 40);
+    player.Wait(2);
     const int goldNow = Gold();
     if (test.serverActs) {
       EXPECT_EQ(goldNow, goldAfterTheMatch) << "paid twice";
+      EXPECT_FALSE(player.Sees("VICTORY!"));
     } else {
       EXPECT_GT(goldNow, goldBefore);
+      // The hub tells the player what the win paid, beside a level that it may have brought.
+      if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
+      player.Wait(1);
+      EXPECT_TRUE(player.Sees("VICTORY!"));
+      player.TapWhenReady("ClosePopUpBonus");
     }
     EXPECT_EQ(UserInforRepository::Instance->userInfor->gold, goldNow);
     EXPECT_EQ(Prefs().GetContinuousWinBattle(), test.serverActs ? 0 : 1);
-    EXPECT_TRUE(Prefs().GetUnsavedBattleResults().empty());
 
     // Once answered, it is sent no more.
+    const std::size_t sent = network.Sent(reports).size();
     player.Restart();
     player.WaitForScene("MainScene");
-    player.Wait(2);
-    EXPECT_EQ(network.Sent(reports).size(), sentBefore + 1);
+    player.Wait(6);
+    EXPECT_EQ(network.Sent(reports).size(), sent);
+    EXPECT_FALSE(player.Sees("VICTORY!"));
+    // The wins may have brought a level.
+    if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
     ReachTournaments(player);
   }
+}
+
+TEST_F(Battle, AResultWhoseReportFailsIsSentAgainInTheBattleOnceTheNetworkIsBackAndItsRewardShown) {
+  ScriptedNetwork& network = player.Network();
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"no network", [&] { player.SetOffline(true); }, kNetworkError},
+      {"an HTTP error", [&] { network.Fail(kReport, 500); }, kServerError},
+      {"a transport error", [&] { network.Fail(kReport, 0); }, kNetworkError},
+      {"a stall", [&] { network.Hold(kReport); }, kNetworkError},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const int goldBefore = Gold();
+    StartMatch(player, Tournament::Speed);
+    test.spoil();
+    PlayMatch(player);
+    player.WaitForText(test.words, 40);
+    EXPECT_FALSE(SeesAResult());
+    // The failure is told once, however many quiet tries follow it.
+    player.Wait(12);
+    EXPECT_EQ(std::ranges::count(player.Texts(), std::string(test.words)), 1);
+    EXPECT_EQ(Gold(), goldBefore);
+    player.TapWhenReady("ClosePopUp");
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("Leave"));
+
+    // The player stays, and the network comes back.
+    network.Restore();
+    player.SetOffline(false);
+    player.WaitUntil([&] { return SeesAResult() || IsAdvertShowing(); }, 10);
+    SkipAdvert(player);
+    EXPECT_TRUE(SeesAResult());
+    EXPECT_FALSE(player.CanTap("Leave"));
+    const int paid = Gold() - goldBefore;
+    EXPECT_GT(paid, 0);
+    OpenReward(player);
+    EXPECT_THAT(player.Texts(), testing::Contains(std::to_string(paid)));
+    EXPECT_TRUE(Prefs().GetUnsavedBattleResults().empty());
+    player.TapWhenReady("CloseItemRewardPanel");
+    player.WaitUntil([&] { return player.CanTap("SelectTournament"); });
+    player.Wait(6);
+    EXPECT_EQ(Gold() - goldBefore, paid) << "paid once";
+    EXPECT_FALSE(SeesAResult());
+  }
+}
+
+TEST_F(Battle, AResultPaidLateWhileANewerMatchIsOnLeavesItAloneAndIsShownByTheHub) {
+  const int goldBefore = Gold();
+  player.Network().Fail(kReport, 0);
+  StartMatch(player, Tournament::Speed);
+  PlayMatch(player);
+  player.WaitForText(kNetworkError, 40);
+  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady("Leave");
+  StartMatch(player, Tournament::Speed);
+
+  player.Network().Restore();
+  player.WaitUntil([&] { return Prefs().GetUnsavedBattleResults().empty(); }, 10);
+  player.Wait(1);
+  EXPECT_GT(Gold(), goldBefore);
+  EXPECT_FALSE(SeesAResult()) << "the match under way keeps the screen";
+  EXPECT_TRUE(player.CanTap("SpawnPetToFight"));
+
+  Quit();
+  player.TapWhenReady("GoToLoadingScene");
+  player.WaitForScene("MainScene");
+  if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
+  player.WaitUntil([&] { return SeesAResult(); });
+  player.TapWhenReady("ClosePopUpBonus");
+  player.Wait(2);
+  EXPECT_FALSE(SeesAResult()) << "shown once";
+}
+
+TEST_F(Battle, AResultKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
+  // The first player's result goes unanswered, and the game is closed before it is sent again.
+  const int firstPlayer = Prefs().GetUserInfo()->id;
+  const int goldBefore = Gold();
+  StartMatch(player, Tournament::Speed);
+  player.SetOffline(true);
+  PlayMatch(player);
+  player.WaitForText(kNetworkError, 40);
+  ASSERT_EQ(Prefs().GetUnsavedBattleResults().size(), 1u);
+  const std::size_t reports = player.Network().Sent(kReport).size();
+
+  // Another player registers on the same phone; the hub opens before it has their record.
+  player.SetOffline(false);
+  const PhoneHolder first = HandPhoneToNewAccount(player, "Mira");
+  player.Wait(8);
+  ASSERT_NE(Prefs().GetUserInfo()->id, firstPlayer);
+  EXPECT_EQ(player.Network().Sent(kReport).size(), reports) << "never with another player's token";
+  EXPECT_EQ(Prefs().GetUnsavedBattleResults().size(), 1u);
+  EXPECT_FALSE(SeesAResult());
+
+  // The first player comes back, and is paid once.
+  HandPhoneBack(player, first);
+  player.WaitUntil([&] { return Prefs().GetUnsavedBattleResults().empty(); }, 20);
+  ASSERT_EQ(Prefs().GetUserInfo()->id, firstPlayer);
+  if (player.CanTap("CloseUserLvUpPopup")) player.Tap("CloseUserLvUpPopup");
+  player.WaitUntil([&] { return SeesAResult(); });
+  EXPECT_GT(Gold(), goldBefore);
+  EXPECT_EQ(player.Network().Sent(kReport).size(), reports + 1);
 }
 
 TEST_F(Battle, ARefusedReportShowsTheServersWordsAndNoVictory) {

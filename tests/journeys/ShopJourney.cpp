@@ -221,6 +221,33 @@ TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndP
   EXPECT_TRUE(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims().empty());
 }
 
+TEST_F(ShopJourney, AnAdvertClaimKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
+  SignInAsGuest(player);
+  Open("OpenIAPcanvas");
+  player.Network().Fail("/BonusAds", 0, 1);
+  player.Tap("ShowRewardedAd");
+  player.TapWhenReady("LeaveAdvert");
+  player.Wait(0.2f);
+  ASSERT_THAT(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), SizeIs(1));
+
+  // Another player registers on the phone, and plays in the hub and in a scene with adverts of its own.
+  const PhoneHolder first = HandPhoneToNewAccount(player, "Mira");
+  EnterPlayScene(player);
+  player.Wait(8);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(1)) << "never with another player's token";
+  EXPECT_THAT(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), SizeIs(1));
+  Scenes::Load(kLoadingScene);
+  ReachHub(player);
+  ExpectWallet(1000, 50);
+
+  // The first player comes back, and is paid once.
+  HandPhoneBack(player, first);
+  player.Wait(8);
+  EXPECT_THAT(player.Network().Sent("/BonusAds"), SizeIs(2));
+  EXPECT_TRUE(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims().empty());
+  ExpectWallet(1150, 52);
+}
+
 constexpr char kStocktaking[] = R"({"code": "ERROR", "desc": "The shop is closed for stocktaking"})";
 
 TEST_F(ShopJourney, ARefusalNotForWantOfMoneyShowsTheServersWordsAndNoCoinShop) {

@@ -78,7 +78,7 @@ TEST_F(AdvertsTest, TheKindAskedForLastIsTheOneClaimed) {
 
 TEST_F(AdvertsTest, TheRingMessageStatesTheAmountReceived) {
   player.Network().Answer("/BonusAds",
-                          R"({"code": "ERROR", "data": {"itemList": [{"name": "Ring", "amount": 20}]}})");
+                          R"({"code": "OK", "data": {"itemList": [{"name": "Ring", "amount": 20}]}})");
   player.Find<BonusAdsRepository>().BonusAds("ViewAdsToGetRing");
   player.WaitForText("You have received 20 rings");
   constexpr int kGerman = 2;

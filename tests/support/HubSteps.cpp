@@ -59,6 +59,21 @@ PhoneHolder HandPhoneToNewGuest(TestPlayer& player) {
   return before;
 }
 
+PhoneHolder HandPhoneToNewAccount(TestPlayer& player, const std::string& name) {
+  PhoneHolder before{Device::UniqueIdentifier()};
+  // An account is the phone's: one registered on this identity would be the player before's own.
+  GamePlayerPrefs::getInstant().ForgetAccessToken();
+  std::filesystem::remove(Device::DataPath("device-id"));
+  player.Restart();
+  player.TapWhenReady("RegisterButton");
+  player.Wait(0.5f);
+  player.Fill("userName", name);
+  player.Fill("password", "a long secret");
+  player.Tap("GetRegisterOnTheAppBTN");
+  ReachHub(player);
+  return before;
+}
+
 void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder) { SignInAgainAs(player, holder.deviceId); }
 
 }  // namespace wyldra::test

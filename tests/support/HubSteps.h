@@ -26,6 +26,9 @@ struct PhoneHolder {
 /// Another player takes the phone: its token is forgotten and its identity reset, so that after a restart a new
 /// guest signs in, and reaches the hub. Gives the player who held it before.
 PhoneHolder HandPhoneToNewGuest(TestPlayer& player);
+/// Another player takes the phone, whose identity is reset, registers an account of their own on the first
+/// screen, and reaches the hub. Gives the player who held it before.
+PhoneHolder HandPhoneToNewAccount(TestPlayer& player, const std::string& name);
 /// That player takes the phone back: the token is forgotten, their identity is put back, and after a restart
 /// they sign in as guest again and reach the hub.
 void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder);

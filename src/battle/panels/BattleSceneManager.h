@@ -60,6 +60,7 @@ class BattleSceneManager : public Component {
   void HideTimeUpWon();
   void HideTimeUpLost();
   void ShowButtonLeave() { buttonLeave->SetActive(true); }
+  void HideButtonLeave() { buttonLeave->SetActive(false); }
 
   /// The road map of the match's kind, now and then with the share notice.
   void OpenRoadMap();

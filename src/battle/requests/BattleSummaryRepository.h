@@ -13,7 +13,8 @@ class BattleSummaryRepository : public RepositoryBase {
   static inline Ref<BattleSummaryRepository> Instance;
 
   Ref<ClaimStatusPopup> claimStatusPopup;
-  /// The last reply, whatever its code.
+  /// The last totals that the server gave. A failure is told once, and the totals asked for again until they
+  /// come; a refusal leaves them as they were.
   std::optional<BattleSummaryResponse> response;
 
   void BattleSumary() { StartRoutine(BattleSummaryAPI()); }

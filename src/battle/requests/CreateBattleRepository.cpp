@@ -59,20 +59,25 @@ Routine CreateBattleRepository::CreateBattleAPI(int petId_1, int petId_2, int pe
                       .Add("battleType", battleType)
                       .Add("levelOfDifficult", LevelOfDifficult(prefs))
                       .Add("continuousWinBattle", prefs.GetContinuousWinBattle());
-  co_await Request(kNetworkError);
+  co_await Request();
   IsCallApiBattle = false;
 }
 
 Routine CreateBattleRepository::CreateNextBattleAPI() {
-  const bool isOn = co_await Request(kServerError);
+  const bool isOn = co_await Request();
   if (isOn) tutorialBattle->CloseTutChooseTeam();
 }
 
-Task<bool> CreateBattleRepository::Request(const char* errorMessage) {
+Task<bool> CreateBattleRepository::Request() {
   webRequest = WebRequest();
   const auto reply = co_await Post<CreateBattleReponse>(urlNextBattle);
-  if (reply.ReportFailure("error", claimStatusPopup, errorMessage)) co_return false;
-  if (!reply || !IsPlayable(*reply)) {
+  if (!reply.Check("error", claimStatusPopup)) co_return false;
+  // A refusal gives the server's reason; a reply that cannot be played is the server's fault.
+  if (reply->IsError()) {
+    claimStatusPopup->OpenPopUp(reply->desc);
+    co_return false;
+  }
+  if (!IsPlayable(*reply)) {
     claimStatusPopup->OpenPopUp(kServerError);
     co_return false;
   }
@@ -92,7 +97,7 @@ bool CreateBattleRepository::IsPlayable(const CreateBattleReponse& reply) const 
     return std::ssize(team) >= BattleManager::MAX_COUNT_PEST_ONE_BATTLE &&
            std::ranges::all_of(team, hasModel);
   };
-  return !reply.IsError() && canFight(reply.data.petUserList) && canFight(reply.data.petCompetitorList);
+  return canFight(reply.data.petUserList) && canFight(reply.data.petCompetitorList);
 }
 
 void CreateBattleRepository::CreateBattleDelay() {

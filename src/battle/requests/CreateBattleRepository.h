@@ -47,7 +47,7 @@ class CreateBattleRepository : public RepositoryBase {
 
  private:
   /// Tells whether a match will follow.
-  Task<bool> Request(const char* errorMessage);
+  Task<bool> Request();
   bool IsPlayable(const CreateBattleReponse& reply) const;
 
   Ref<BattleSceneManager> battleSceneManager;

@@ -12,6 +12,8 @@
 #include "core/player/GlobalControl.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
+#include "core/popups/PopupTurns.h"
+#include "platform/Log.h"
 
 namespace wyldra {
 namespace {
@@ -50,39 +52,84 @@ Routine SaveResultBattleRepository::SaveResultBattleAPI(int battleId, std::strin
                             .sumHealthPetCompetitor = sumHealthPetCompetitor};
   // Kept until the server answers, since the player may leave before it does.
   UnsavedBattleResults::Keep(result);
-  const auto reply = co_await Post<SaveBattleResultResponse>(result.Report());
-
-  // The player may have tired of waiting and begun another match, which this reply must leave alone.
-  const bool isLate = battleId != FindOn<CreateBattleRepository>(kGameManager)->reponse.data.battleInfor.id;
-  BattleSceneManager& sceneManager = *FindOn<BattleSceneManager>(kGameManager);
-  // Unanswered, it is sent again from the hub.
-  if (!reply.Check("Save Battle Result Error", claimStatusPopup)) {
-    if (isLate) co_return;
-    // A reply that came but could not be read is told too: the player is not left guessing at the outcome.
-    if (!reply.Failed()) claimStatusPopup->OpenPopUp(kServerError);
-    sceneManager.ShowButtonLeave();
+  for (bool resent = false;; resent = true) {
+    const auto reply = co_await Post<SaveBattleResultResponse>(result.Report());
+    // The first failure is told; the sends that follow it do so quietly.
+    if (!resent && TellUnanswered(reply, battleId)) {
+      co_await WaitToResend();
+      continue;
+    }
+    if (resent && !reply.Check("Save Battle Result Error")) {
+      co_await WaitToResend();
+      continue;
+    }
+    Answered(result, *reply, resent);
     co_return;
   }
-  UnsavedBattleResults::Forget(battleId);
-  if (reply->IsError()) {
+}
+
+bool SaveResultBattleRepository::TellUnanswered(const Outcome<SaveBattleResultResponse>& reply,
+                                                int battleId) {
+  if (reply.Check("Save Battle Result Error",
+                  IsCurrent(battleId) ? claimStatusPopup : Ref<ClaimStatusPopup>()))
+    return false;
+  // A match left behind for a newer one leaves the screen alone.
+  if (IsCurrent(battleId)) FindOn<BattleSceneManager>(kGameManager)->ShowButtonLeave();
+  return true;
+}
+
+bool SaveResultBattleRepository::IsCurrent(int battleId) {
+  // The player may have tired of waiting and begun another match.
+  return battleId == FindOn<CreateBattleRepository>(kGameManager)->reponse.data.battleInfor.id;
+}
+
+void SaveResultBattleRepository::Answered(const BattleResult& result, const SaveBattleResultResponse& reply,
+                                          bool late) {
+  UnsavedBattleResults::Forget(result.battleId);
+  const bool isCurrent = IsCurrent(result.battleId);
+  BattleSceneManager& sceneManager = *FindOn<BattleSceneManager>(kGameManager);
+  if (reply.IsError() && late) {
+    // Most often the first report did arrive, and its result was paid then: the wallet shows what it paid.
+    Log::Info("Battle " + std::to_string(result.battleId) + " result refused: " + reply.desc);
+    UserInforRepository::Instance->GetUserInformation();
+    return;
+  }
+  if (reply.IsError()) {
     // Nothing was paid, so there is neither a victory nor a reward to show.
-    if (isLate) co_return;
-    claimStatusPopup->OpenPopUp(reply->desc);
+    if (!isCurrent) return;
+    claimStatusPopup->OpenPopUp(reply.desc);
     sceneManager.ShowButtonLeave();
-    co_return;
+    return;
   }
   CountResult(result.IsWon());
-  response = *reply;
   BattleSummaryRepository::Instance->BattleSumary();
   // The result pays gold and diamonds, and the next scene opens with the stored record, so that must hold
   // them.
   UserInforRepository::Instance->GetUserInformation();
-  if (isLate) co_return;
+  if (!late) {
+    if (!isCurrent) return;
+    response = reply;
+    return ShowResult(result);
+  }
+  // Paid after the player was told that it was not: shown when the player is free, unless a newer match has
+  // taken the screen, when the hub shows it.
+  PopupTurns::OpenWhenFree(*this, [this, result, reply] {
+    if (!IsCurrent(result.battleId) || !BattleManager::Instance->IsOver()) {
+      LateBattlePayments().Keep({.result = result, .reward = reply.data});
+      return;
+    }
+    response = reply;
+    FindOn<BattleSceneManager>(kGameManager)->HideButtonLeave();
+    ShowResult(result);
+  });
+}
 
+void SaveResultBattleRepository::ShowResult(const BattleResult& result) {
+  BattleSceneManager& sceneManager = *FindOn<BattleSceneManager>(kGameManager);
   if (FindOn<BattleController>(kGameManager)->isQuit) {
     sceneManager.OpenRoadMapOfMatch();
     sceneManager.CloseItemRewardPanel();
-    co_return;
+    return;
   }
   result.IsWon() ? sceneManager.OpenPopupVictory() : sceneManager.OpenPopupDefeated();
   if (!TutorialPetLevelUp::IsDone()) tutorialPetLevelUp->OpenNotiPetLevelUp();

@@ -69,7 +69,9 @@ constexpr PlayerKey kPlayerKeys[] = {
     Mine(kIncenseDuration), Mine(kCatchTime), Mine(kShareTime), Mine(kEventDay),
     // Kept by the features that own them.
     {"incenseUseUnconfirmed", true}, {"ringsThrownUnreported", true}, {"paidBonusesUnseen", true},
-    {"paidLevelUpsUncollected", true}};
+    {"paidLevelUpsUncollected", true}, {"paidBattleResultsUnseen", true}};
+// The battle results and advert claims that wait for the server name their player in each record, and are
+// sent only for that player, so the records of every player share their one key.
 
 /// {"playerId": {"key": value, ...}, ...}: the records of the players who are not the stored one.
 constexpr Key<std::string> kOtherPlayers{"otherPlayersRecords"};

@@ -119,7 +119,7 @@ void BuildMainScene() {
   BuildServerNotices(hub);
   // A battle's result that went unanswered is sent again, whether the player has just left the battle or
   // starts the game anew.
-  hub.gameManager.Add<UnsavedResultRepository>();
+  hub.gameManager.Add<UnsavedResultRepository>().bonusPopup = hub.bonus;
   BuildSettingsSheet(hub, BuildProfilePopup(hub));
 }
 

@@ -26,6 +26,8 @@ constexpr int kLastTransaction = 999998;
 /// A claim that hears nothing is sent again, the wait growing by this each time, up to three sends in all.
 constexpr float kSecondsBeforeRetry = 2;
 constexpr int kClaimAttempts = 3;
+/// A send that takes this long before it fails is told without waiting for the tries after it.
+constexpr double kLongestQuietSeconds = 10;
 /// The server takes a transaction number again once a day has passed since it paid, so a claim is sent
 /// again only well within that.
 constexpr double kLongestResendSeconds = 20 * 3600;
@@ -60,8 +62,12 @@ void BonusAdsRepository::BonusAds(std::string actionType) {
   StartRoutine(BonusAdsAPI(std::move(claim), false));
 }
 
-void BonusAdsRepository::Start() {
-  const auto user = GamePlayerPrefs::getInstant().GetUserInfo();
+void BonusAdsRepository::Start() { StartRoutine(SendKeptClaims()); }
+
+Routine BonusAdsRepository::SendKeptClaims() {
+  // Until this run holds the player's record, the stored one may be another account's.
+  co_await WaitUntil([] { return GamePlayerPrefs::getInstant().IsPlayerConfirmed(); });
+  const int player = GamePlayerPrefs::getInstant().PlayerId();
   const auto now = static_cast<double>(ToUnixSeconds(Clock::UtcNow()));
   for (const std::string& line : Kept()) {
     const std::optional<Claim> claim = json::Read<Claim>(line);
@@ -70,13 +76,15 @@ void BonusAdsRepository::Start() {
       Forget(line);
       continue;
     }
-    // A claim of another account is that account's to send.
-    if (user && claim->playerId == user->id) StartRoutine(BonusAdsAPI(*claim, true));
+    // A claim of another account waits for that account's return.
+    if (claim->playerId == player) StartRoutine(BonusAdsAPI(*claim, true));
   }
 }
 
 Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
+  bool told = false;
   for (int attempt = 1;; ++attempt) {
+    const double sentAt = Time::Now();
     const auto reply = co_await Post<BonusAdsRespone>(
         Query(urlBonusAds)
             .Add("transactionId", claim.transactionId)
@@ -88,14 +96,14 @@ Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
       co_return;
     }
     reply.ReportFailure("error");
+    // A quick failure is tried again before the player hears of it; a send that has kept them waiting, or
+    // the last, is told at once, and the tries go on quietly.
+    const bool waitedLong = Time::Now() - sentAt >= kLongestQuietSeconds;
+    if (!told && (waitedLong || attempt == kClaimAttempts)) {
+      told = true;
+      Tell(reply.FailureMessage(), resent);
+    }
     if (attempt == kClaimAttempts) {
-      const char* message = reply.FailureMessage();
-      // A claim sent again as a scene opens did not come of a tap here, so it waits for the player's popups.
-      if (resent) {
-        PopupTurns::OpenWhenFree(*this, [this, message] { claimStatusPopup->OpenPopUp(message); });
-      } else {
-        claimStatusPopup->OpenPopUp(message);
-      }
       co_await ShowServerFigures();
       co_return;
     }
@@ -103,10 +111,18 @@ Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
   }
 }
 
+void BonusAdsRepository::Tell(const std::string& message, bool resent) {
+  // A claim sent again as a scene opens did not come of a tap here, so it waits for the player's popups.
+  if (!resent) return claimStatusPopup->OpenPopUp(message);
+  PopupTurns::OpenWhenFree(*this, [this, message] { claimStatusPopup->OpenPopUp(message); });
+}
+
 Task<void> BonusAdsRepository::Receive(BonusAdsRespone reply, bool afterLostReply) {
   respone = std::move(reply);
-  // A refusal after a lost reply is most likely the server saying that it has paid already.
-  if (afterLostReply && !respone.IsOk()) {
+  if (!respone.IsOk()) {
+    // A refusal after a lost reply is most likely the server saying that it has paid already; any other is
+    // told in the server's words.
+    if (!afterLostReply) claimStatusPopup->OpenPopUp(respone.desc);
     co_await ShowServerFigures();
     co_return;
   }

@@ -35,10 +35,13 @@ class BonusAdsRepository : public RepositoryBase {
     JSON_MEMBERS(playerId, transactionId, actionType, earnedAt)
   };
 
-  /// Sends the claim again when no readable reply comes, then tells the player. The claim is kept on the
+  /// Sends the claim again when no readable reply comes, and tells the player once. The claim is kept on the
   /// device until a reply is read, so that one that this scene leaves behind is sent again by the next.
   Routine BonusAdsAPI(Claim claim, bool resent);
+  /// Sends again the player's claims, once the run has confirmed who the player is.
+  Routine SendKeptClaims();
   Task<void> Receive(BonusAdsRespone reply, bool afterLostReply);
+  void Tell(const std::string& message, bool resent);
   void ReceiveRings(int amount);
 };
 
