@@ -65,7 +65,7 @@ TEST_P(EveryFailure, IsToldOnceAndTheScreenShowsWhatTheServerHolds) {
   player.Wait(1);
   EXPECT_EQ(ShownNow(words), 1) << "the player is told once";
   Mend(player);
-  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady(road->close ? road->close(mishap) : "ClosePopUp");
   EXPECT_EQ(FailuresShownIn(20), 0) << "the player is told once";
 
   road->matchesServer(player, mishap);

@@ -4,11 +4,20 @@
 
 namespace wyldra {
 
-Routine AchievementRepository::GetAchievementList() {
+Routine AchievementRepository::GetAchievementList(bool untold) {
   const auto reply = co_await Get<AchievementRespone>(Query(urlAchievement));
-  if (!reply.Check("GetAchievement", claimStatusPopup)) co_return;
+  const Ref<ClaimStatusPopup> popup = untold ? nullptr : claimStatusPopup;
+  if (!reply.CheckAccepted("GetAchievement", popup)) {
+    if (!untold) ReloadAfterMessage();
+    co_return;
+  }
   respone = *reply;
-  if (respone.IsError()) claimStatusPopup->OpenPopUp(kServerError);
+}
+
+void AchievementRepository::ReloadAfterMessage() {
+  claimStatusPopup->ReloadWhenClosed([list = Ref<AchievementRepository>(this)] {
+    if (list) list->StartRoutine(list->GetAchievementList(true));
+  });
 }
 
 }  // namespace wyldra

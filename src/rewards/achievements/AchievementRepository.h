@@ -16,7 +16,10 @@ class AchievementRepository : public RepositoryBase, public AchievementList {
   void GetAchievement() override { StartRoutine(GetAchievementList()); }
 
  private:
-  Routine GetAchievementList();
+  /// A load that is `untold` tells the player nothing of a failure: they have been told already.
+  Routine GetAchievementList(bool untold = false);
+  /// The list is asked for again, quietly, once the player has closed the message that told of a failed load.
+  void ReloadAfterMessage();
 };
 
 }  // namespace wyldra

@@ -4,11 +4,20 @@
 
 namespace wyldra {
 
-Routine GetListRewardsRepository::GetListRewards() {
+Routine GetListRewardsRepository::GetListRewards(bool untold) {
   const auto reply = co_await Get<RewardsGetListRespone>(Query(urlGetListRewards));
-  if (!reply.Check("GetListRewards", claimStatusPopup)) co_return;
+  const Ref<ClaimStatusPopup> popup = untold ? nullptr : claimStatusPopup;
+  if (!reply.CheckAccepted("GetListRewards", popup)) {
+    if (!untold) ReloadAfterMessage();
+    co_return;
+  }
   reponses = *reply;
-  if (reponses.IsError()) claimStatusPopup->OpenPopUp(kServerError);
+}
+
+void GetListRewardsRepository::ReloadAfterMessage() {
+  claimStatusPopup->ReloadWhenClosed([list = Ref<GetListRewardsRepository>(this)] {
+    if (list) list->StartRoutine(list->GetListRewards(true));
+  });
 }
 
 }  // namespace wyldra

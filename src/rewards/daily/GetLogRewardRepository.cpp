@@ -28,9 +28,12 @@ void GetLogRewardRepository::Start() {
 
 Routine GetLogRewardRepository::GetLogReward(bool isTold) {
   const auto reply = co_await Post<GetLogRewardResponse>(Query(urlGetLogReward));
-  if (reply) {
+  // A refusal brings no log, so the one held stays.
+  if (reply && !reply->IsError()) {
     *response = *reply;
     *receivedOnDay = DeviceDay();
+  } else if (isTold && claimStatusPopup && reply) {
+    claimStatusPopup->OpenPopUp(reply->desc);
   } else if (isTold && claimStatusPopup) {
     TellRequestFailure(reply, "GetLogReward", *claimStatusPopup);
   } else {

@@ -23,7 +23,7 @@ Routine UserRepository::GetAPIPlayNow() {
   prefs.SaveRefreshToken(account.refreshToken);
   prefs.SaveUserInfo(std::make_shared<UserInforDto>(account.userInfor));
   checkToken->CheckAccsessToken();
-  if (reply->IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
+  if (reply->IsError()) claimStatusPopup->OpenPopUp(reply->desc);
 }
 
 }  // namespace wyldra
