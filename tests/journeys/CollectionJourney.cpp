@@ -134,7 +134,7 @@ TEST_F(CollectionJourney, ALevelUpWhoseReplyIsLostShowsWhatTheServerDid) {
 
   player.Network().Fail("PetsLevelUp", 500, 1);
   LevelUpPet(player);
-  ExpectMessage(kNetworkError);
+  ExpectMessage(kServerError);
   EXPECT_EQ(Pets()[0]["level"], 2);
   EXPECT_EQ(PetinformationManager::Instance->petLevel->text, "2");
 }

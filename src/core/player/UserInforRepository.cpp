@@ -56,7 +56,9 @@ Routine UserInforRepository::GetUserInfor(bool untold) {
     inHub ? ShowRecord() : GetGoldAndDiamond();
     GamePlayerPrefs::getInstant().SaveUserInfo(userInfor);
   }
-  if (inHub && achievementRepository) achievementRepository->GetAchievement();
+  if (inHub && achievementRepository) {
+    untold ? achievementRepository->GetAchievementQuietly() : achievementRepository->GetAchievement();
+  }
   if (inHub && !accepted && !untold) {
     claimStatusPopup->OpenPopUp(reply->desc);
     ReloadAfterMessage();

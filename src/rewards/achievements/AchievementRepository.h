@@ -14,6 +14,7 @@ class AchievementRepository : public RepositoryBase, public AchievementList {
   Ref<ClaimStatusPopup> claimStatusPopup;
 
   void GetAchievement() override { StartRoutine(GetAchievementList()); }
+  void GetAchievementQuietly() override { StartRoutine(GetAchievementList(true)); }
 
  private:
   /// A load that is `untold` tells the player nothing of a failure: they have been told already.
