@@ -203,9 +203,25 @@ TEST_F(AccountJourney, ARefusedOrFailedRegistrationOffersTheSignInScreenAgainAtT
   EXPECT_EQ(player.Scene(), "LoadingScene");
 }
 
+TEST_F(AccountJourney, AReferralClaimWhoseReplyIsLostIsToldAsTheNetworkAndPaidInTheWallet) {
+  SignInAsGuest(player);
+  const std::string friendsCode = Record()["refCode"];
+  ChangePhone();
+  player.Network().Lose("BonusRef", 1);
+  Register("Mira", "a long secret", friendsCode);
+  WaitForHub(player);
+  EXPECT_TRUE(player.Sees(kNetworkError)) << player.Describe();
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(0.5f);
+  ExpectWallet(1000 + 500, 50);
+}
+
 TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   Register("Mira", "a long secret", "");
-  ReachHub(player);
+  WaitForHub(player);
+  // Without a code there was no gift to claim, and nothing to tell of it.
+  EXPECT_FALSE(player.CanTap("ClosePopUp"));
+  CloseEventOfTheDay(player);
   EXPECT_TRUE(player.Sees("Mira"));
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
 }
@@ -389,6 +405,41 @@ TEST_F(AccountJourney, ProfileEditsReachTheServerAsTyped) {
   player.Type("old");
   player.Wait(0.5f);
   EXPECT_THAT(player.Network().Sent("UpdateProfile"), SizeIs(4));
+}
+
+TEST_F(AccountJourney, AProfileChangeThatIsNotSavedIsToldAndTheFieldsShowWhatTheServerHolds) {
+  SignInAsGuest(player);
+  player.Tap("OpenUserProfilePopUp");
+  EditProfile("ChangeEmail", 0, "ann@example.org", "Email has been changed successfully!!");
+  const struct {
+    const char* button;
+    int index;
+    std::function<void()> spoil;
+    const char* told;
+  } cases[] = {
+      {"ChangeEmail", 0, [&] { player.Network().Fail("UpdateProfile", 500, 1); }, kServerError},
+      {"ChangeName", 0, [&] { player.Network().Fail("UpdateProfile", 0, 1); }, kNetworkError},
+      {"ChangeName", 1,
+       [&] { player.Network().Answer("UpdateUserName", R"({"code":"ERROR","desc":"Too rude"})", 1); },
+       "Too rude"},
+  };
+  for (const auto& failure : cases) {
+    SCOPED_TRACE(failure.told);
+    failure.spoil();
+    EditProfile(failure.button, failure.index, "Rude Rob", failure.told);
+    EXPECT_FALSE(player.Sees("Rude Rob"));
+  }
+  const nlohmann::json record = Record();
+  EXPECT_EQ(record["email"], "ann@example.org");
+  EXPECT_NE(record["userName"], "Rude Rob");
+
+  player.TapWhenReady("CloseUserProfilePopUp");
+  player.Wait(0.7f);
+  player.TapWhenReady("OpenUserProfilePopUp");
+  player.Wait(0.7f);
+  EXPECT_TRUE(player.Sees("ann@example.org"));
+  EXPECT_TRUE(player.Sees(record["userName"].get<std::string>()));
+  EXPECT_FALSE(player.Sees("Rude Rob"));
 }
 
 TEST_F(AccountJourney, TheLanguageAndTheVolumesOutliveARestart) {
