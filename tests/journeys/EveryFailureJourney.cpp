@@ -26,7 +26,8 @@ std::vector<Case> EveryCase() {
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.road->path + "_" + std::string(NameOf(info.param.mishap));
+  std::string name =
+      info.param.road->path + info.param.road->variant + "_" + std::string(NameOf(info.param.mishap));
   std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name.substr(name.find_first_not_of('_'));
 }

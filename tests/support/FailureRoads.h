@@ -36,6 +36,8 @@ inline constexpr char kRefusalReason[] = "Not today, little one";
 struct FailureRoad {
   /// A part of the URL that names the endpoint, such as "/Pets/TranferPet".
   std::string path;
+  /// Tells two roads to one endpoint apart, such as "AtTheStart".
+  std::string variant;
   /// From a new install to the moment before the request. Runs on a good network.
   std::function<void(Sandbox&)> arrive;
   /// The player's action that sends the request.

@@ -23,20 +23,27 @@ std::int64_t GetLogRewardRepository::DeviceDay() {
 bool GetLogRewardRepository::IsCurrent() { return response->has_value() && *receivedOnDay == DeviceDay(); }
 
 void GetLogRewardRepository::Start() {
-  if (!IsCurrent()) StartRoutine(GetLogReward(false));
+  if (!IsCurrent()) StartRoutine(GetLogReward(true));
 }
 
 Routine GetLogRewardRepository::GetLogReward(bool isTold) {
   const auto reply = co_await Post<GetLogRewardResponse>(Query(urlGetLogReward));
-  // A refusal brings no log, so the one held stays.
-  if (reply && !reply->IsError()) {
+  if (reply) {
     *response = *reply;
     *receivedOnDay = DeviceDay();
-  } else if (isTold && claimStatusPopup && reply) {
-    claimStatusPopup->OpenPopUp(reply->desc);
-  } else if (isTold && claimStatusPopup) {
-    TellRequestFailure(reply, "GetLogReward", *claimStatusPopup);
-  } else {
+  }
+  const bool refused = reply && reply->IsError();
+  if (isTold && claimStatusPopup && (refused || !reply)) {
+    if (refused) {
+      claimStatusPopup->OpenPopUp(reply->desc);
+    } else {
+      TellRequestFailure(reply, "GetLogReward", *claimStatusPopup);
+    }
+    // Once the player has closed the message, the log is asked for again, quietly.
+    claimStatusPopup->ReloadWhenClosed([log = Ref<GetLogRewardRepository>(this)] {
+      if (log) log->GetLogRewardWhenClaim();
+    });
+  } else if (!reply) {
     reply.ReportFailure("GetLogReward");
   }
   onLogEnded.Raise();

@@ -40,6 +40,11 @@ std::string GiftCodeWords(Mishap mishap) {
 const bool added = AddFailureRoads({
     {.path = "/AttendanceRewards/GetList", .arrive = SignedIn, .send = ComeBack, .matchesServer = CalendarAsServer},
     {.path = "/AttendanceRewards/GetLogReward",
+     .variant = "AtTheStart",
+     .arrive = SignedIn,
+     .send = ComeBack,
+     .matchesServer = CalendarAsServer},
+    {.path = "/AttendanceRewards/GetLogReward",
      .arrive = SignedIn,
      .send = OpenCalendar,
      .matchesServer = CalendarAsServer},
