@@ -46,7 +46,7 @@ void PetsLevelUpRepository::PetLevelUp() {
 }
 
 Routine PetsLevelUpRepository::GetPetsLevelUp(bool hasCrystals) {
-  const bool answered = co_await Request(PetinformationManager::Instance->petUserID->text, kNetworkError);
+  const bool answered = co_await Request(PetinformationManager::Instance->petUserID->text, nullptr);
   if (!answered) {
     co_await ReloadShownPet();
     co_return;
@@ -78,7 +78,7 @@ Task<bool> PetsLevelUpRepository::Request(std::string petUserId, const char* fai
   const auto reply = co_await Post<PetLevelUpResponse>(Query(urlPetLevelUp).Add("petId", petUserId));
   if (!reply) {
     reply.ReportFailure("Pet level-up failed");
-    claimStatusPopup->OpenPopUp(failureMessage);
+    reply.TellFailure(claimStatusPopup, failureMessage);
     co_return false;
   }
   reponses = *reply;

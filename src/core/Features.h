@@ -31,6 +31,8 @@ class AchievementList {
  public:
   virtual ~AchievementList() = default;
   virtual void GetAchievement() = 0;
+  /// The same, after a failure that the player has been told of: it tells of none of its own.
+  virtual void GetAchievementQuietly() = 0;
 };
 
 /// ActiveTrapController.

@@ -51,7 +51,7 @@ TEST_F(PetCareTest, NamingNeedsTheEditButtonAndANameAndAFailureShowsTheNameThatT
 
   player.Network().Fail("GiveNameForPet", 500, 1);
   NamePet(player, "Puff");
-  ExpectMessage(kNetworkError);
+  ExpectMessage(kServerError);
   EXPECT_EQ(shownName(), pet.name);
 
   player.Network().Lose("GiveNameForPet", 1);
@@ -84,7 +84,7 @@ TEST_F(PetCareTest, ALevelUpNeedsCrystalsThenExperience) {
 
   player.Network().Fail("PetsLevelUp", 500);
   LevelUpPet(player);
-  ExpectMessage(kNetworkError);
+  ExpectMessage(kServerError);
   EXPECT_EQ(GamePlayerPrefs::getInstant().GetToturialPetLevelUp(), 0);
 }
 

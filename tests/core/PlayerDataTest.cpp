@@ -20,6 +20,7 @@ constexpr char kPlayer[] = R"({"code":"OK","data":{"id":9,"gold":12345,"totalSte
 struct Features : PetInformationPanel, AchievementList, InventoryPanel, RingCounter {
   void ResetInformation() override { calls.push_back("pet panel"); }
   void GetAchievement() override { calls.push_back("achievements"); }
+  void GetAchievementQuietly() override { calls.push_back("achievements, quietly"); }
   void OpenInventoryCanvas() override { calls.push_back("inventory"); }
   void SetRings(int id, int count) override {
     calls.push_back(std::to_string(count) + " rings #" + std::to_string(id));
@@ -73,12 +74,13 @@ TEST_F(PlayerDataTest, NoBadReplyChangesThePlayerRecordOrItsCache) {
     std::size_t achievementReloads;
   } cases[] = {
       {{0}, kNetworkError, 0},
-      {{500, R"({"code":"OK","data":{"id":1}})"}, kNetworkError, 0},
-      {{200, R"({"code":"ERROR","data":{"id":1}})"}, kNetworkError, 1},
-      {{200, R"({"code":"OK","data":{"id":"9","gold":[]}})"}, kNetworkError, 1},
-      {{200, "<html>"}, "", 0},
-      {{200, ""}, "", 0},
-      {{200, R"({"code":"OK","data":{"id":1,"go)"}, "", 0},
+      {{500, R"({"code":"OK","data":{"id":1}})"}, kServerError, 0},
+      {{200, R"({"code":"ERROR","data":{"id":1}})"}, kServerError, 1},
+      {{200, R"({"code":"ERROR","desc":"Not now","data":{"id":1}})"}, "Not now", 1},
+      {{200, R"({"code":"OK","data":{"id":"9","gold":[]}})"}, kServerError, 1},
+      {{200, "<html>"}, kServerError, 0},
+      {{200, ""}, kServerError, 0},
+      {{200, R"({"code":"OK","data":{"id":1,"go)"}, kServerError, 0},
   };
   auto& holder = StartIn<UserInforRepository>(kMainScene);
   holder.achievementRepository = features;

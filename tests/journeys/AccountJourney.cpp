@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 
+#include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/requests/SystemConfig.h"
 #include "platform/audio/AudioSource.h"
@@ -126,15 +127,16 @@ TEST_F(AccountJourney, AFailedGuestLoginLeavesThePlayerAbleToTryAgain) {
   struct Case {
     int status;
     const char* body;
-    bool isTold;
+    const char* told;
   };
-  const Case cases[] = {{0, nullptr, true},
-                        {500, nullptr, true},
-                        {200, R"({"code":"ERROR"})", true},
-                        {200, "<html>", false},
-                        {200, "", false},
-                        {200, R"({"code":"OK","data":{"res)", false},
-                        {200, R"({"code":7,"data":{"result":[1]}})", false}};
+  const Case cases[] = {{0, nullptr, kNetworkError},
+                        {500, nullptr, kServerError},
+                        {200, R"({"code":"ERROR"})", kServerError},
+                        {200, R"({"code":"ERROR","desc":"Not now"})", "Not now"},
+                        {200, "<html>", kServerError},
+                        {200, "", kServerError},
+                        {200, R"({"code":"OK","data":{"res)", kServerError},
+                        {200, R"({"code":7,"data":{"result":[1]}})", kServerError}};
   for (const Case& failure : cases) {
     SCOPED_TRACE(failure.body ? failure.body : std::to_string(failure.status));
     if (failure.body) {
@@ -144,9 +146,9 @@ TEST_F(AccountJourney, AFailedGuestLoginLeavesThePlayerAbleToTryAgain) {
     }
     player.TapWhenReady("PlayNowButton");
     player.Wait(0.5f);
-    EXPECT_EQ(player.Sees("Network error"), failure.isTold);
+    EXPECT_TRUE(player.Sees(failure.told)) << player.Describe();
     EXPECT_EQ(GamePlayerPrefs::getInstant().GetAccessToken(), "");
-    if (failure.isTold) player.TapWhenReady("ClosePopUp");
+    player.TapWhenReady("ClosePopUp");
   }
   SignInAsGuest(player);
 }
@@ -191,17 +193,16 @@ TEST_F(AccountJourney, ARefusedOrFailedRegistrationOffersTheSignInScreenAgainAtT
   const Case cases[] = {
       {"Noor", "tiny", "The password needs at least 6 characters", [] {}},
       {"mira", "a long secret", "This user name is already taken", [] {}},
-      {"Noor", "a long secret", "Network error", [&] { player.Network().Fail("RegisterOnTheApp", 500, 1); }},
-      {"Noor", "a long secret", "", [&] { player.Network().Answer("RegisterOnTheApp", "<html>", 1); }}};
+      {"Noor", "a long secret", kServerError, [&] { player.Network().Fail("RegisterOnTheApp", 500, 1); }},
+      {"Noor", "a long secret", kNetworkError, [&] { player.Network().Fail("RegisterOnTheApp", 0, 1); }},
+      {"Noor", "a long secret", kServerError, [&] { player.Network().Answer("RegisterOnTheApp", "<html>", 1); }}};
   std::optional<int> guest;
   for (const Case& refusal : cases) {
     SCOPED_TRACE(refusal.told);
     refusal.spoil();
     Register(refusal.name, refusal.password, "");
-    if (*refusal.told) {
-      player.WaitForText(refusal.told);
-      player.TapWhenReady("ClosePopUp");
-    }
+    player.WaitForText(refusal.told);
+    player.TapWhenReady("ClosePopUp");
     player.Wait(0.5f);
     EXPECT_EQ(player.Scene(), "SignInScene");
     // The request went as the device's guest account, the same each time.
@@ -223,9 +224,25 @@ TEST_F(AccountJourney, ARefusedOrFailedRegistrationOffersTheSignInScreenAgainAtT
   EXPECT_EQ(player.Scene(), "LoadingScene");
 }
 
+TEST_F(AccountJourney, AReferralClaimWhoseReplyIsLostIsToldAsTheNetworkAndPaidInTheWallet) {
+  SignInAsGuest(player);
+  const std::string friendsCode = Record()["refCode"];
+  ChangePhone();
+  player.Network().Lose("BonusRef", 1);
+  Register("Mira", "a long secret", friendsCode);
+  WaitForHub(player);
+  EXPECT_TRUE(player.Sees(kNetworkError)) << player.Describe();
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(0.5f);
+  ExpectWallet(1000 + 500, 50);
+}
+
 TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   Register("Mira", "a long secret", "");
-  ReachHub(player);
+  WaitForHub(player);
+  // Without a code there was no gift to claim, and nothing to tell of it.
+  EXPECT_FALSE(player.CanTap("ClosePopUp"));
+  CloseEventOfTheDay(player);
   EXPECT_TRUE(player.Sees("Mira"));
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
 }
@@ -259,20 +276,19 @@ TEST_F(AccountJourney, ARegisteredPlayersProfileIsFilledWholeInEachCulture) {
   }
 }
 
-TEST_F(AccountJourney, AReferralClaimThatFailsLeadsToTheGameAndSaysThatNoBonusWasPaid) {
-  constexpr char kNotPaid[] = "Your account is ready, but the gift for your friend's code could not be paid.";
+TEST_F(AccountJourney, AReferralClaimThatFailsLeadsToTheGameAndSaysWhyNoBonusCame) {
   struct Case {
     const char* name;
     std::function<void()> spoil;
-    bool told;
+    const char* told;
   };
   const Case cases[] = {
-      // The server turns the code down: no bonus, and nothing to tell.
-      {"Ada", [] {}, false},
-      {"Bea", [&] { player.Network().Fail("BonusRef", 500, 1); }, true},
-      {"Cid", [&] { player.Network().Fail("BonusRef", 0, 1); }, true},
-      {"Dot", [&] { player.Network().Hold("BonusRef"); }, true},
-      {"Eli", [&] { player.Network().Answer("BonusRef", R"({"code":"LATER"})", 1); }, true}};
+      // The server turns the code down, and says why.
+      {"Ada", [] {}, "This referral code does not exist"},
+      {"Bea", [&] { player.Network().Fail("BonusRef", 500, 1); }, kServerError},
+      {"Cid", [&] { player.Network().Fail("BonusRef", 0, 1); }, kNetworkError},
+      {"Dot", [&] { player.Network().Hold("BonusRef"); }, kNetworkError},
+      {"Eli", [&] { player.Network().Answer("BonusRef", R"({"code":"LATER"})", 1); }, kServerError}};
   for (const Case& failure : cases) {
     SCOPED_TRACE(failure.name);
     if (&failure != cases) ChangePhone();
@@ -284,12 +300,10 @@ TEST_F(AccountJourney, AReferralClaimThatFailsLeadsToTheGameAndSaysThatNoBonusWa
     // The log of requests outlives restarts.
     EXPECT_THAT(player.Network().Sent("BonusRef?refCode=NO-SUCH"), SizeIs(&failure - cases + 1));
     WaitForHub(player);
-    EXPECT_EQ(player.Sees(kNotPaid), failure.told);
+    EXPECT_TRUE(player.Sees(failure.told)) << player.Describe();
     EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
-    if (failure.told) {
-      player.TapWhenReady("ClosePopUp");
-      player.Wait(0.5f);
-    }
+    player.TapWhenReady("ClosePopUp");
+    player.Wait(0.5f);
     CloseEventOfTheDay(player);
     EXPECT_EQ(Record()["userName"], failure.name);
 
@@ -303,7 +317,7 @@ TEST_F(AccountJourney, AReferralClaimThatFailsLeadsToTheGameAndSaysThatNoBonusWa
     player.Resume();
     player.WaitForScene("LoadingScene");
     ReachHub(player);
-    EXPECT_FALSE(player.Sees(kNotPaid));
+    EXPECT_FALSE(player.Sees(failure.told));
   }
 }
 
@@ -354,12 +368,14 @@ TEST_F(AccountJourney, NoTokenPasswordOrKeyReachesTheLog) {
   const CapturedLog capture;
   const std::function<void()> signIns[] = {[&] { player.TapWhenReady("PlayNowButton"); },
                                            [&] { Register("Mira", password, ""); }};
+  // Both spoilt replies are told, as the server error.
   for (const auto& signIn : signIns) {
-    signIn();
-    player.TapWhenReady("ClosePopUp");
-    player.Wait(0.5f);
-    signIn();
-    player.Wait(0.5f);
+    for (int turn = 0; turn < 2; ++turn) {
+      signIn();
+      player.WaitForText(kServerError);
+      player.TapWhenReady("ClosePopUp");
+      player.Wait(0.5f);
+    }
   }
   // Neither registration went through, so the next start asks again.
   player.Restart();
@@ -439,6 +455,41 @@ TEST_F(AccountJourney, ProfileEditsReachTheServerAsTyped) {
   player.Type("old");
   player.Wait(0.5f);
   EXPECT_THAT(player.Network().Sent("UpdateProfile"), SizeIs(4));
+}
+
+TEST_F(AccountJourney, AProfileChangeThatIsNotSavedIsToldAndTheFieldsShowWhatTheServerHolds) {
+  SignInAsGuest(player);
+  player.Tap("OpenUserProfilePopUp");
+  EditProfile("ChangeEmail", 0, "ann@example.org", "Email has been changed successfully!!");
+  const struct {
+    const char* button;
+    int index;
+    std::function<void()> spoil;
+    const char* told;
+  } cases[] = {
+      {"ChangeEmail", 0, [&] { player.Network().Fail("UpdateProfile", 500, 1); }, kServerError},
+      {"ChangeName", 0, [&] { player.Network().Fail("UpdateProfile", 0, 1); }, kNetworkError},
+      {"ChangeName", 1,
+       [&] { player.Network().Answer("UpdateUserName", R"({"code":"ERROR","desc":"Too rude"})", 1); },
+       "Too rude"},
+  };
+  for (const auto& failure : cases) {
+    SCOPED_TRACE(failure.told);
+    failure.spoil();
+    EditProfile(failure.button, failure.index, "Rude Rob", failure.told);
+    EXPECT_FALSE(player.Sees("Rude Rob"));
+  }
+  const nlohmann::json record = Record();
+  EXPECT_EQ(record["email"], "ann@example.org");
+  EXPECT_NE(record["userName"], "Rude Rob");
+
+  player.TapWhenReady("CloseUserProfilePopUp");
+  player.Wait(0.7f);
+  player.TapWhenReady("OpenUserProfilePopUp");
+  player.Wait(0.7f);
+  EXPECT_TRUE(player.Sees("ann@example.org"));
+  EXPECT_TRUE(player.Sees(record["userName"].get<std::string>()));
+  EXPECT_FALSE(player.Sees("Rude Rob"));
 }
 
 TEST_F(AccountJourney, TheLanguageAndTheVolumesOutliveARestart) {

@@ -29,6 +29,8 @@ using testing::HasSubstr;
 
 constexpr char kCreate[] = "/Battle/CreateBattle";
 constexpr char kReport[] = "/Battle/SaveResultBattle";
+/// What the phone says when it has no network.
+constexpr char kOffline[] = "No internet connection, please connect and try again!";
 
 class Battle : public Journey {
  protected:
@@ -359,7 +361,7 @@ TEST_F(Battle, AWinWhoseReportGoesUnansweredIsPaidOnceOnTheWayOutOrAtTheNextStar
       {"an HTTP error", [&] { network.Fail(kReport, 500); }, kServerError, false, false},
       {"a transport error", [&] { network.Fail(kReport, 0); }, kNetworkError, false, true},
       {"a stall", [&] { network.Hold(kReport); }, kNetworkError, false, false},
-      {"no network", [&] { player.SetOffline(true); }, kNetworkError, false, true},
+      {"no network", [&] { player.SetOffline(true); }, kOffline, false, true},
       {"a lost reply", [&] { network.Lose(kReport); }, kNetworkError, true, false},
       {"a lost reply, then a restart", [&] { network.Lose(kReport); }, kNetworkError, true, true},
   };
@@ -429,7 +431,7 @@ TEST_F(Battle, AResultWhoseReportFailsIsSentAgainInTheBattleOnceTheNetworkIsBack
     const char* words;
   };
   const Case cases[] = {
-      {"no network", [&] { player.SetOffline(true); }, kNetworkError},
+      {"no network", [&] { player.SetOffline(true); }, kOffline},
       {"an HTTP error", [&] { network.Fail(kReport, 500); }, kServerError},
       {"a transport error", [&] { network.Fail(kReport, 0); }, kNetworkError},
       {"a stall", [&] { network.Hold(kReport); }, kNetworkError},
@@ -504,7 +506,7 @@ TEST_F(Battle, AResultKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
   StartMatch(player, Tournament::Speed);
   player.SetOffline(true);
   PlayMatch(player);
-  player.WaitForText(kNetworkError, 40);
+  player.WaitForText(kOffline, 40);
   ASSERT_EQ(Prefs().GetUnsavedBattleResults().size(), 1u);
   const std::size_t reports = player.Network().Sent(kReport).size();
 

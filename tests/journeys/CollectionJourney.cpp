@@ -5,7 +5,9 @@
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
 #include "core/player/PetIsPlaying.h"
+#include "core/player/PetStorageRepository.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Tween.h"
 #include "platform/text/Culture.h"
 #include "support/CollectionSteps.h"
 #include "support/HubSteps.h"
@@ -134,7 +136,7 @@ TEST_F(CollectionJourney, ALevelUpWhoseReplyIsLostShowsWhatTheServerDid) {
 
   player.Network().Fail("PetsLevelUp", 500, 1);
   LevelUpPet(player);
-  ExpectMessage(kNetworkError);
+  ExpectMessage(kServerError);
   EXPECT_EQ(Pets()[0]["level"], 2);
   EXPECT_EQ(PetinformationManager::Instance->petLevel->text, "2");
 }
@@ -156,6 +158,29 @@ TEST_F(CollectionJourney, APlaySceneLevelUpWhoseReplyIsLostShowsWhatTheServerDid
   player.Tap("CloseInforPopUp");
   player.TapWhenReady("OpenInforPopUp");
   player.WaitForText("Crystals: 15");
+}
+
+TEST_F(CollectionJourney, ATransferWhoseReplyIsLostShowsThePetGoneAndThePayInTheWallet) {
+  StartWithPets(*this, 2);
+  SignInAsGuest(player);
+  const nlohmann::json before = Record();
+  OpenStorage(player);
+  OpenPet(player, 1);
+  player.Network().Lose("TranferPet", 1);
+  TransferPet(player);
+  ExpectMessage(kNetworkError);
+  player.Wait(1);
+
+  ASSERT_EQ(Pets().size(), 1u) << "the server has taken the pet";
+  EXPECT_EQ(PetStorageRepository::Instance->response.data.size(), 1u);
+  EXPECT_EQ(Tween::TargetScale(*PetinformationManager::Instance->petInformationPopUp), 0);
+  EXPECT_FALSE(player.Sees("Elephant"));
+  ExpectWallet(before["gold"].get<double>() + 120, before["diamond"]);
+  // The one pet left is the one that the popup now offers, and it goes as any other.
+  OpenPet(player, 0);
+  TransferPet(player);
+  EXPECT_TRUE(player.Sees("BONUS TRANSFER PET")) << player.Describe();
+  EXPECT_FALSE(player.Sees("You do not have this pet"));
 }
 
 TEST_F(CollectionJourney, ATransferredPetLeavesThePedestal) {

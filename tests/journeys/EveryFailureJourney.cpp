@@ -26,7 +26,8 @@ std::vector<Case> EveryCase() {
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.road->path + "_" + std::string(NameOf(info.param.mishap));
+  std::string name =
+      info.param.road->path + info.param.road->variant + "_" + std::string(NameOf(info.param.mishap));
   std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name.substr(name.find_first_not_of('_'));
 }
@@ -65,7 +66,7 @@ TEST_P(EveryFailure, IsToldOnceAndTheScreenShowsWhatTheServerHolds) {
   player.Wait(1);
   EXPECT_EQ(ShownNow(words), 1) << "the player is told once";
   Mend(player);
-  player.TapWhenReady("ClosePopUp");
+  player.TapWhenReady(road->close ? road->close(mishap) : "ClosePopUp");
   EXPECT_EQ(FailuresShownIn(20), 0) << "the player is told once";
 
   road->matchesServer(player, mishap);

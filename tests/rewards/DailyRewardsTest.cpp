@@ -47,14 +47,18 @@ TEST_F(DailyRewardsTest, DaysOutsideTheLogShowTheirGiftAndCannotBeClaimed) {
 }
 
 TEST_F(DailyRewardsTest, TheHubAsksForTheLogUntilItHasOne) {
-  // At the hub's start, and again as the calendar opens.
+  // At the hub's start, which is told, and again once the message is closed, which is not.
   player.Network().Fail("/GetLogReward", 500, 2);
   SignInAsGuest(player);
-  const auto cells = OpenCalendar();
   EXPECT_TRUE(player.Sees(kServerError));
   player.Tap("ClosePopUp");
   player.Wait(0.5f);
-  EXPECT_FALSE(cells[0]->focus->IsActive());
+  EXPECT_FALSE(player.CanTap("ClosePopUp"));
+  CloseEventOfTheDay(player);
+  // And as the calendar opens, which brings it.
+  const auto cells = OpenCalendar();
+  EXPECT_FALSE(player.CanTap("ClosePopUp"));
+  EXPECT_TRUE(cells[0]->focus->IsActive());
   player.Tap("CloseDailyRewardsCanvas");
   player.Wait(0.7f);
 

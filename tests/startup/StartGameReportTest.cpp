@@ -95,6 +95,12 @@ TEST_F(StartGameReportTest, OnlyAReplyInTheServersFormOpensANoticeWithNoWayOut) 
     ComeBackFromTheBackground();
     player.Wait(1);
     EXPECT_EQ(player.Sees("New version") || player.Sees("Maintenance"), opensANotice);
+    // A refusal, or a reply that cannot be read, is told in a message that closes.
+    if (player.CanTap("ClosePopUp")) {
+      EXPECT_TRUE(player.Sees(kServerError));
+      player.Tap("ClosePopUp");
+      player.Wait(0.5f);
+    }
     EXPECT_EQ(player.CanTap("GotoPetCaptureScene"), !opensANotice);
   }
 }

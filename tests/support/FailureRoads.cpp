@@ -1,6 +1,11 @@
 #include "support/FailureRoads.h"
 
+#include <gtest/gtest.h>
+
 #include "core/Texts.h"
+#include "core/player/UserInforRepository.h"
+#include "platform/text/Culture.h"
+#include "platform/ui/Text.h"
 
 namespace wyldra::test {
 
@@ -64,9 +69,29 @@ std::string DefaultWords(Mishap mishap) {
     case Mishap::Dropped:
     case Mishap::Stalled:
     case Mishap::LostAfterActing: return kNetworkError;
+    // The token check looks before each request is sent, and says so.
     case Mishap::Offline: return "No internet connection";
   }
   return "";
+}
+
+nlohmann::json RecordOnServer(TestPlayer& player) { return player.AskServer("/UserInfor/UserInfor")["data"]; }
+
+nlohmann::json PetsOnServer(TestPlayer& player) { return player.AskServer("/Pets/GetListPetOfUser")["data"]; }
+
+void ExpectServersWallet(TestPlayer& player) {
+  const nlohmann::json record = RecordOnServer(player);
+  EXPECT_EQ(UserInforRepository::Instance->gold.front()->text, Culture::Grouped(record["gold"].get<double>()));
+  EXPECT_EQ(UserInforRepository::Instance->diamond.front()->text,
+            Culture::Grouped(record["diamond"].get<double>()));
+}
+
+void ComeBack(TestPlayer& player) {
+  // The phone stays as it was: a restart is the game's, not the network's.
+  const bool offline = player.IsOffline();
+  player.Restart();
+  player.SetOffline(offline);
+  player.Frame();
 }
 
 }  // namespace wyldra::test

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/Sandbox.h"
 
 namespace wyldra::test {
@@ -34,6 +36,8 @@ inline constexpr char kRefusalReason[] = "Not today, little one";
 struct FailureRoad {
   /// A part of the URL that names the endpoint, such as "/Pets/TranferPet".
   std::string path;
+  /// Tells two roads to one endpoint apart, such as "AtTheStart".
+  std::string variant;
   /// From a new install to the moment before the request. Runs on a good network.
   std::function<void(Sandbox&)> arrive;
   /// The player's action that sends the request.
@@ -45,6 +49,8 @@ struct FailureRoad {
   std::function<std::string(Mishap)> words;
   /// Mishaps that this endpoint cannot meet; say why beside each road.
   std::vector<Mishap> cannotMeet;
+  /// The control that closes the message, where it is not the shared popup's.
+  std::function<std::string(Mishap)> close;
 };
 
 /// An area adds its roads at static initialisation: `const bool added = AddFailureRoads({...});`.
@@ -57,5 +63,16 @@ void Arrange(TestPlayer& player, const std::string& path, Mishap mishap);
 void Mend(TestPlayer& player);
 /// What the player is told of `mishap` when the endpoint has no words of its own.
 std::string DefaultWords(Mishap mishap);
+
+/// Whether the server acted on the request, as far as the game can tell: only a reply lost on its way back.
+inline bool ServerActed(Mishap mishap) { return mishap == Mishap::LostAfterActing; }
+
+// What the server holds, as a road checks it against the screen.
+nlohmann::json RecordOnServer(TestPlayer& player);
+nlohmann::json PetsOnServer(TestPlayer& player);
+/// The wallet that every scene shows is the server's.
+void ExpectServersWallet(TestPlayer& player);
+/// Starts the game again, as a player who comes back: the requests of the start go out on the way to the hub.
+void ComeBack(TestPlayer& player);
 
 }  // namespace wyldra::test

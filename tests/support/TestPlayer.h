@@ -116,6 +116,7 @@ class TestPlayer {
   /// Turns the phone further by degrees to the right and upwards.
   void Turn(float yaw, float pitch);
   void SetOffline(bool offline) { app->phone.input.internetReachable = !offline; }
+  bool IsOffline() const { return !app->phone.input.internetReachable; }
   void SetTracking(TrackingLoss reason) { app->phone.input.trackingLoss = reason; }
   void Pause() { app->phone.SetPaused(true); }
   bool IsPaused() const { return app->phone.IsPaused(); }

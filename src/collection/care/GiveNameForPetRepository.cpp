@@ -34,7 +34,7 @@ Routine GiveNameForPetRepository::SendName(std::string petName) {
   if (nameOfPet->text == petName) nameOfPet->text = oldName;
   if (!reply) {
     reply.ReportFailure("Naming the pet failed");
-    claimStatusPopup->OpenPopUp(kNetworkError);
+    reply.TellFailure(claimStatusPopup);
   } else if (reply->IsError()) {
     claimStatusPopup->OpenPopUp("Change name failed");
   }

@@ -23,6 +23,7 @@ class PetTransferRepository : public RepositoryBase {
 
  private:
   Routine SendTransfer();
+  Task<void> ShowWhatTheServerHolds(std::string petUserId);
 };
 
 }  // namespace wyldra

@@ -23,7 +23,7 @@ Routine ItemRepository::GetItemData() {
     co_return;
   }
   reponses = *reply;
-  if (reponses.IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
+  if (reponses.IsError()) claimStatusPopup->OpenPopUp(reponses.desc);
   if (reponses.IsOk() && Scenes::ActiveName() == kMainScene) inventoryController->OpenInventoryCanvas();
 
   const auto ring = std::ranges::find(reponses.data, kRing, &Items::name);

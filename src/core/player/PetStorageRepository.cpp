@@ -13,15 +13,19 @@ void PetStorageRepository::Start() {
   GetPetStorage();
 }
 
-Routine PetStorageRepository::GetPetStorageData() { co_await Load(kNetworkError, nullptr); }
+Routine PetStorageRepository::GetPetStorageData() { co_await Load(Telling::InFittingWords, nullptr); }
 
-Routine PetStorageRepository::ResetPetStorageData() { co_await Load(kServerError, petInfo); }
+Routine PetStorageRepository::ResetPetStorageData() { co_await Load(Telling::AsServerError, petInfo); }
 
-Task<bool> PetStorageRepository::Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh) {
-  const Ref<ClaimStatusPopup> popup = errorMessage ? claimStatusPopup : nullptr;
+Task<bool> PetStorageRepository::Load(Telling telling, Ref<PetInformationPanel> panelToRefresh) {
+  const Ref<ClaimStatusPopup> popup = telling == Telling::Nothing ? nullptr : claimStatusPopup;
+  const char* errorMessage = telling == Telling::AsServerError ? kServerError : nullptr;
   const int number = reloads.Next();
   const auto reply = co_await Get<PetStorageListResponse>(Query(urlPetStorage));
-  if (!reply.Check("Pet Storage Error", popup, errorMessage)) co_return false;
+  if (!reply.Check("Pet Storage Error", popup, errorMessage)) {
+    ReloadAfterMessage(popup, panelToRefresh);
+    co_return false;
+  }
   if (reply->IsOk() && !reloads.Take(number)) {
     Log::Info("Pet Storage: a newer list has come already");
     co_return true;
@@ -31,8 +35,23 @@ Task<bool> PetStorageRepository::Load(const char* errorMessage, Ref<PetInformati
   if (response.IsOk()) SettleUnconfirmedCatch();
   onLoaded.Raise();
   if (panelToRefresh) panelToRefresh->ResetInformation();
-  if (response.IsError() && popup) popup->OpenPopUp(errorMessage);
+  if (response.IsError() && popup) {
+    popup->OpenPopUp(errorMessage ? errorMessage : response.desc);
+    ReloadAfterMessage(popup, panelToRefresh);
+  }
   co_return !response.IsError();
+}
+
+void PetStorageRepository::ReloadAfterMessage(const Ref<ClaimStatusPopup>& popup,
+                                              const Ref<PetInformationPanel>& panelToRefresh) {
+  if (!popup) return;
+  popup->ReloadWhenClosed([storage = Ref<PetStorageRepository>(this), panelToRefresh] {
+    if (storage) storage->StartRoutine(storage->ReloadQuietly(panelToRefresh));
+  });
+}
+
+Routine PetStorageRepository::ReloadQuietly(Ref<PetInformationPanel> panelToRefresh) {
+  co_await Load(Telling::Nothing, panelToRefresh);
 }
 
 void PetStorageRepository::SettleUnconfirmedCatch() const {

@@ -27,16 +27,20 @@ class PetStorageRepository : public RepositoryBase {
   Routine ResetPetStorageData();
   /// The same reload after a failure that the player has been told of: it tells of none of its own. Whether
   /// the list came.
-  Task<bool> ResetPetStorageQuietly() { return Load(nullptr, petInfo); }
+  Task<bool> ResetPetStorageQuietly() { return Load(Telling::Nothing, petInfo); }
 
   void Awake() override { Instance = this; }
   void Start() override;
 
  private:
-  /// A null `errorMessage` tells the player nothing.
-  Task<bool> Load(const char* errorMessage, Ref<PetInformationPanel> panelToRefresh);
+  /// How a failed load is told: the hub's in the words that fit it, the play scene's as the server error.
+  enum class Telling { Nothing, InFittingWords, AsServerError };
+  Task<bool> Load(Telling telling, Ref<PetInformationPanel> panelToRefresh);
   /// A catch whose reply and check were both lost counts once the list shows its pet.
   void SettleUnconfirmedCatch() const;
+  /// The list is asked for again, quietly, once the player has closed the message that told of a failed load.
+  void ReloadAfterMessage(const Ref<ClaimStatusPopup>& popup, const Ref<PetInformationPanel>& panelToRefresh);
+  Routine ReloadQuietly(Ref<PetInformationPanel> panelToRefresh);
 
   Ref<PetInformationPanel> petInfo;
   NewestReply reloads;

@@ -33,13 +33,17 @@ void UserInforRepository::Start() {
 
 void UserInforRepository::Update() { SetText(mainLevel, std::to_string(userInfor->level)); }
 
-Routine UserInforRepository::GetUserInfor() {
+Routine UserInforRepository::GetUserInfor(bool untold) {
   webRequest = WebRequest();
   const int number = reloads.Next();
   const auto reply = co_await Get<UserInforReponse>(Query(urlUserInfor));
-  if (!reply.Check("GetUserInfor errors : ", claimStatusPopup)) co_return;
-
   const bool inHub = Scenes::ActiveName() == kMainScene;
+  const Ref<ClaimStatusPopup> popup = untold ? nullptr : claimStatusPopup;
+  if (!reply.Check("GetUserInfor errors : ", popup)) {
+    if (!untold) ReloadAfterMessage();
+    co_return;
+  }
+
   // A reply that names no player would wipe the cache, so it counts as a refusal.
   const bool accepted = !reply->IsError() && reply->data.id != 0;
   if (accepted && !reloads.Take(number)) {
@@ -52,8 +56,20 @@ Routine UserInforRepository::GetUserInfor() {
     inHub ? ShowRecord() : GetGoldAndDiamond();
     GamePlayerPrefs::getInstant().SaveUserInfo(userInfor);
   }
-  if (inHub && achievementRepository) achievementRepository->GetAchievement();
-  if (inHub && !accepted) claimStatusPopup->OpenPopUp(kNetworkError);
+  if (inHub && achievementRepository) {
+    untold ? achievementRepository->GetAchievementQuietly() : achievementRepository->GetAchievement();
+  }
+  if (inHub && !accepted && !untold) {
+    claimStatusPopup->OpenPopUp(reply->desc);
+    ReloadAfterMessage();
+  }
+}
+
+void UserInforRepository::ReloadAfterMessage() {
+  if (!claimStatusPopup) return;
+  claimStatusPopup->ReloadWhenClosed([holder = Ref<UserInforRepository>(this)] {
+    if (holder) holder->GetUserInformationQuietly();
+  });
 }
 
 void UserInforRepository::GetUserInformationInCache() {

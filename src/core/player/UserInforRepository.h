@@ -34,8 +34,10 @@ class UserInforRepository : public RepositoryBase {
   Ref<Slider> experienceBar;
 
   /// Reloads the record from the server. The wallet follows in every scene, the other displays in the hub.
-  Routine GetUserInfor();
+  /// A reload whose failure is `untold` tells the player nothing: they have been told of another already.
+  Routine GetUserInfor(bool untold = false);
   void GetUserInformation() { StartRoutine(GetUserInfor()); }
+  void GetUserInformationQuietly() { StartRoutine(GetUserInfor(true)); }
   void GetUserInformationInCache();
 
   void GetGoldAndDiamond();
@@ -51,6 +53,8 @@ class UserInforRepository : public RepositoryBase {
   /// A date that cannot be read is logged, and the rest of the profile is filled all the same.
   void ShowCreationDate();
   void ShowTotals();
+  /// The record is asked for again, quietly, once the player has closed the message that told of a failed load.
+  void ReloadAfterMessage();
 
   NewestReply reloads;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
@@ -41,6 +42,9 @@ void ClaimStatusPopup::OpenLocalized(const std::string& status, const char* tabl
 void ClaimStatusPopup::ClosePopUp() {
   Motion::Close(popUp, Motion::kQuickCloseSeconds);
   if (activeTrapController) activeTrapController->AllowTaps();
+  for (const std::function<void()>& reload : std::exchange(reloads, {})) reload();
 }
+
+void ClaimStatusPopup::ReloadWhenClosed(std::function<void()> reload) { reloads.push_back(std::move(reload)); }
 
 }  // namespace wyldra

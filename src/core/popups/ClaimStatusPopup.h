@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Features.h"
 #include "core/Texts.h"
@@ -14,6 +16,9 @@ class Text;
 /// A scene's message popup.
 class ClaimStatusPopup : public Component {
  public:
+  /// The object of each scene's message popup.
+  static constexpr char kObjectName[] = "ClaimStatusPopUp";
+
   Ref<GameObject> popUp;
   Ref<Text> statusClaim;
   /// The one binding of `statusClaim`: a feature that points "its" binding at a message is wired to this one.
@@ -28,8 +33,14 @@ class ClaimStatusPopup : public Component {
   /// Shows the entry of that key.
   void OpenLocalized(const std::string& status, const char* table = kGuiMain);
   void ClosePopUp();
+  /// Runs `reload` once, when the player closes the message: a load that the scene made by itself and whose
+  /// failure the message tells is tried again then, so that the screen comes to show what the server holds.
+  void ReloadWhenClosed(std::function<void()> reload);
 
   void Awake() override;
+
+ private:
+  std::vector<std::function<void()>> reloads;
 };
 
 }  // namespace wyldra

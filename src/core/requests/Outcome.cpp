@@ -9,12 +9,20 @@ bool RawOutcome::ReportFailure(std::string_view logLine, const Ref<ClaimStatusPo
                                const char* message) const {
   if (!Failed()) return false;
   Log::Error(std::string(logLine) + (logLine.ends_with(' ') ? "" : ": ") + response.error);
-  if (popup) popup->OpenPopUp(message ? message : FailureMessage());
+  TellFailure(popup, message);
   return true;
+}
+
+void RawOutcome::TellFailure(const Ref<ClaimStatusPopup>& popup, const char* message) const {
+  if (popup && !(offlineTold && response.IsTransportError())) popup->OpenPopUp(message ? message : FailureMessage());
 }
 
 void RawOutcome::TellUnreadable(const Ref<ClaimStatusPopup>& popup) {
   if (popup) popup->OpenPopUp(kServerError);
+}
+
+void RawOutcome::TellRefusal(const Ref<ClaimStatusPopup>& popup, const std::string& reason) {
+  if (popup) popup->OpenPopUp(reason);
 }
 
 void RawOutcome::LogUnreadable() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Texts.h"
@@ -15,7 +16,8 @@ class ClaimStatusPopup;
 /// How a request ended, its reply aside.
 class RawOutcome {
  public:
-  explicit RawOutcome(HttpResponse response) : response(std::move(response)) {}
+  explicit RawOutcome(HttpResponse response, bool offlineTold = false)
+      : response(std::move(response)), offlineTold(offlineTold) {}
 
   /// A transport error, or an HTTP status of 400 or more.
   bool Failed() const { return response.Failed(); }
@@ -26,12 +28,18 @@ class RawOutcome {
   /// What to tell the player of a request that brought nothing to go on with: the network message when no
   /// reply came, the server error when it was an error status or could not be read.
   const char* FailureMessage() const { return response.IsTransportError() ? kNetworkError : kServerError; }
+  /// Shows `message`, or the words that fit the failure, unless the phone was offline and the token check
+  /// has told the player so already.
+  void TellFailure(const Ref<ClaimStatusPopup>& popup, const char* message = nullptr) const;
 
   HttpResponse response;
+  /// The request went offline after the token check had said that there is no connection.
+  bool offlineTold = false;
 
  protected:
   void LogUnreadable() const;
   static void TellUnreadable(const Ref<ClaimStatusPopup>& popup);
+  static void TellRefusal(const Ref<ClaimStatusPopup>& popup, const std::string& reason);
 };
 
 /// One of three: the request failed, its reply was unreadable, or there is a reply, which `*` and `->` reach.
@@ -51,6 +59,15 @@ class Outcome : public RawOutcome {
     if (ReportFailure(logLine, popup, message)) return false;
     if (!reply) TellUnreadable(popup);
     return reply.has_value();
+  }
+
+  /// As Check, and a reply whose code is not "OK" is a refusal, which is told with the server's reason (or as
+  /// the server error when it gives none). Whether there is an accepted reply to go on with.
+  bool CheckAccepted(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {}) const {
+    if (!Check(logLine, popup)) return false;
+    if (reply->IsOk()) return true;
+    TellRefusal(popup, reply->desc);
+    return false;
   }
 
   explicit operator bool() const { return reply.has_value(); }

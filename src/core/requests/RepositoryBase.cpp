@@ -1,6 +1,7 @@
 #include "core/requests/RepositoryBase.h"
 
 #include "platform/data/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/net/Http.h"
 
 namespace wyldra {
@@ -18,7 +19,9 @@ Task<RawOutcome> RepositoryBase::Send(Verb verb, Query query, RequestBody body, 
   if (verb == Verb::Post) webRequest.Post(query.Url(), body);
   if (verb == Verb::Put) webRequest.Put(query.Url(), body);
   HttpResponse response = co_await Http::Send(webRequest.LastRequest());
-  co_return RawOutcome(std::move(response));
+  // The token check tells the player when there is no connection.
+  const bool offlineTold = check == TokenCheck::Await && !Input::IsInternetReachable();
+  co_return RawOutcome(std::move(response), offlineTold);
 }
 
 }  // namespace wyldra

@@ -4,11 +4,24 @@
 
 namespace wyldra {
 
-Routine AchievementRepository::GetAchievementList() {
+Routine AchievementRepository::GetAchievementList(bool untold) {
   const auto reply = co_await Get<AchievementRespone>(Query(urlAchievement));
-  if (!reply.Check("GetAchievement", claimStatusPopup)) co_return;
+  const Ref<ClaimStatusPopup> popup = untold ? nullptr : claimStatusPopup;
+  if (!reply.Check("GetAchievement", popup)) {
+    if (!untold) ReloadAfterMessage();
+    co_return;
+  }
+  // A refused list is shown as it came, and told.
   respone = *reply;
-  if (respone.IsError()) claimStatusPopup->OpenPopUp(kServerError);
+  if (!respone.IsError() || !popup) co_return;
+  popup->OpenPopUp(respone.desc);
+  ReloadAfterMessage();
+}
+
+void AchievementRepository::ReloadAfterMessage() {
+  claimStatusPopup->ReloadWhenClosed([list = Ref<AchievementRepository>(this)] {
+    if (list) list->GetAchievementQuietly();
+  });
 }
 
 }  // namespace wyldra

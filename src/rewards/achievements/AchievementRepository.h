@@ -14,9 +14,13 @@ class AchievementRepository : public RepositoryBase, public AchievementList {
   Ref<ClaimStatusPopup> claimStatusPopup;
 
   void GetAchievement() override { StartRoutine(GetAchievementList()); }
+  void GetAchievementQuietly() override { StartRoutine(GetAchievementList(true)); }
 
  private:
-  Routine GetAchievementList();
+  /// A load that is `untold` tells the player nothing of a failure: they have been told already.
+  Routine GetAchievementList(bool untold = false);
+  /// The list is asked for again, quietly, once the player has closed the message that told of a failed load.
+  void ReloadAfterMessage();
 };
 
 }  // namespace wyldra

@@ -9,7 +9,7 @@ namespace wyldra {
 
 void ClaimRepository::Start() {
   getLogRewardRepository = FindOn<GetLogRewardRepository>(GetLogRewardRepository::kObjectName);
-  claimStatusPopup = FindOn<ClaimStatusPopup>("ClaimStatusPopUp");
+  claimStatusPopup = FindOn<ClaimStatusPopup>(ClaimStatusPopup::kObjectName);
 }
 
 void ClaimRepository::Claim() {

@@ -4,11 +4,24 @@
 
 namespace wyldra {
 
-Routine GetListRewardsRepository::GetListRewards() {
+Routine GetListRewardsRepository::GetListRewards(bool untold) {
   const auto reply = co_await Get<RewardsGetListRespone>(Query(urlGetListRewards));
-  if (!reply.Check("GetListRewards", claimStatusPopup)) co_return;
+  const Ref<ClaimStatusPopup> popup = untold ? nullptr : claimStatusPopup;
+  if (!reply.Check("GetListRewards", popup)) {
+    if (!untold) ReloadAfterMessage();
+    co_return;
+  }
+  // A refused list is shown as it came, and told.
   reponses = *reply;
-  if (reponses.IsError()) claimStatusPopup->OpenPopUp(kServerError);
+  if (!reponses.IsError() || !popup) co_return;
+  popup->OpenPopUp(reponses.desc);
+  ReloadAfterMessage();
+}
+
+void GetListRewardsRepository::ReloadAfterMessage() {
+  claimStatusPopup->ReloadWhenClosed([list = Ref<GetListRewardsRepository>(this)] {
+    if (list) list->StartRoutine(list->GetListRewards(true));
+  });
 }
 
 }  // namespace wyldra

@@ -18,7 +18,10 @@ class GetListRewardsRepository : public RepositoryBase {
   void Start() override { StartRoutine(GetListRewards()); }
 
  private:
-  Routine GetListRewards();
+  /// A load that is `untold` tells the player nothing of a failure: they have been told already.
+  Routine GetListRewards(bool untold = false);
+  /// The list is asked for again, quietly, once the player has closed the message that told of a failed load.
+  void ReloadAfterMessage();
 };
 
 }  // namespace wyldra

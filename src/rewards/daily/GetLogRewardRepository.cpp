@@ -23,7 +23,7 @@ std::int64_t GetLogRewardRepository::DeviceDay() {
 bool GetLogRewardRepository::IsCurrent() { return response->has_value() && *receivedOnDay == DeviceDay(); }
 
 void GetLogRewardRepository::Start() {
-  if (!IsCurrent()) StartRoutine(GetLogReward(false));
+  if (!IsCurrent()) StartRoutine(GetLogReward(true));
 }
 
 Routine GetLogRewardRepository::GetLogReward(bool isTold) {
@@ -31,9 +31,19 @@ Routine GetLogRewardRepository::GetLogReward(bool isTold) {
   if (reply) {
     *response = *reply;
     *receivedOnDay = DeviceDay();
-  } else if (isTold && claimStatusPopup) {
-    TellRequestFailure(reply, "GetLogReward", *claimStatusPopup);
-  } else {
+  }
+  const bool refused = reply && reply->IsError();
+  if (isTold && claimStatusPopup && (refused || !reply)) {
+    if (refused) {
+      claimStatusPopup->OpenPopUp(reply->desc);
+    } else {
+      TellRequestFailure(reply, "GetLogReward", *claimStatusPopup);
+    }
+    // Once the player has closed the message, the log is asked for again, quietly.
+    claimStatusPopup->ReloadWhenClosed([log = Ref<GetLogRewardRepository>(this)] {
+      if (log) log->GetLogRewardWhenClaim();
+    });
+  } else if (!reply) {
     reply.ReportFailure("GetLogReward");
   }
   onLogEnded.Raise();

@@ -1,6 +1,7 @@
 #include "rewards/events/EventRepository.h"
 
 #include "core/player/GamePlayerPrefs.h"
+#include "core/popups/ClaimStatusPopup.h"
 #include "core/popups/PopupTurns.h"
 #include "rewards/events/EventPopUp.h"
 
@@ -8,12 +9,20 @@ namespace wyldra {
 
 void EventRepository::Start() {
   eventPopUp = FindByType<EventPopUp>();
+  claimStatusPopup = FindOn<ClaimStatusPopup>(ClaimStatusPopup::kObjectName);
   StartRoutine(ShowEvent());
 }
 
-Routine EventRepository::ShowEvent() {
+Routine EventRepository::ShowEvent(bool untold) {
   const auto reply = co_await Get<EventResponses>(Query(urlEvent));
-  if (!reply.Check("error")) co_return;
+  if (!reply.CheckAccepted("error", untold ? nullptr : claimStatusPopup)) {
+    // The day is not used up, so the events are asked for again when the player has closed the message.
+    if (untold) co_return;
+    claimStatusPopup->ReloadWhenClosed([events = Ref<EventRepository>(this)] {
+      if (events) events->StartRoutine(events->ShowEvent(true));
+    });
+    co_return;
+  }
   responses = *reply;
   // A reply without events uses the day up too.
   if (responses.data.empty()) {

@@ -19,9 +19,11 @@ class EventRepository : public RepositoryBase {
   void Start() override;
 
  private:
-  Routine ShowEvent();
+  /// One that is `untold` tells the player nothing of a failure: they have been told already.
+  Routine ShowEvent(bool untold = false);
 
   Ref<EventPopUp> eventPopUp;
+  Ref<ClaimStatusPopup> claimStatusPopup;
 };
 
 }  // namespace wyldra

@@ -1,6 +1,8 @@
 #include "rewards/events/LoginCountRepository.h"
 
 #include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
+#include "core/replies/BaseReponse.h"
 #include "platform/device/Device.h"
 #include "platform/text/Culture.h"
 
@@ -11,7 +13,10 @@ constexpr float kDelaySeconds = 5;
 
 }  // namespace
 
-void LoginCountRepository::Start() { Invoke(&LoginCountRepository::DelayLoginCountAPI, kDelaySeconds); }
+void LoginCountRepository::Start() {
+  claimStatusPopup = FindOn<ClaimStatusPopup>(ClaimStatusPopup::kObjectName);
+  Invoke(&LoginCountRepository::DelayLoginCountAPI, kDelaySeconds);
+}
 
 Routine LoginCountRepository::LoginCountAPI() {
   const int userId = UserInforRepository::Instance->userInfor->id;
@@ -22,7 +27,11 @@ Routine LoginCountRepository::LoginCountAPI() {
                                                           .Add("date", date)
                                                           .Add("deviceId", deviceId)
                                                           .Sign("checkSum", date, deviceId, userId));
-  outcome.ReportFailure("error");
+  if (outcome.ReportFailure("error", claimStatusPopup)) co_return;
+  // Its reply says no more than whether the day was counted.
+  const std::optional<BaseReponse> reply = json::Read<BaseReponse>(outcome.response.text);
+  if (!reply) claimStatusPopup->OpenPopUp(kServerError);
+  else if (!reply->IsOk()) claimStatusPopup->OpenPopUp(reply->desc);
 }
 
 }  // namespace wyldra

@@ -14,6 +14,8 @@ class LoginCountRepository : public RepositoryBase {
  private:
   void DelayLoginCountAPI() { StartRoutine(LoginCountAPI()); }
   Routine LoginCountAPI();
+
+  Ref<ClaimStatusPopup> claimStatusPopup;
 };
 
 }  // namespace wyldra

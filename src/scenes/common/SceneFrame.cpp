@@ -19,7 +19,7 @@ using namespace kit;
 namespace {
 
 ClaimStatusPopup& BuildMessagePopup(GameObject& canvas) {
-  const Popup popup = MakePopup(canvas, "ClaimStatusPopUp", "Notice", Layer::Message, Tone::Blue);
+  const Popup popup = MakePopup(canvas, ClaimStatusPopup::kObjectName, "Notice", Layer::Message, Tone::Blue);
   ClaimStatusPopup& message = popup.frame.Add<ClaimStatusPopup>();
   message.popUp = popup.frame;
   message.statusClaim = popup.Message("", 280);

@@ -24,9 +24,15 @@ void ProfileRepository::Change(Task<Outcome<UserInforReponse>> request, const ch
 
 Routine ProfileRepository::Confirm(Task<Outcome<UserInforReponse>> request, const char* confirmation) {
   const auto reply = co_await std::move(request);
-  if (!reply.Check("error")) co_return;
-  UserInforRepository::Instance->GetUserInformation();
-  if (reply->IsOk()) claimStatusPopup->OpenPopUp(confirmation);
+  UserInforRepository& holder = *UserInforRepository::Instance;
+  if (reply.CheckAccepted("error", claimStatusPopup)) {
+    holder.GetUserInformation();
+    co_return claimStatusPopup->OpenPopUp(confirmation);
+  }
+  // What was typed was not saved, or not known to be: the fields show the record held, until the reload
+  // brings the server's. The player has been told.
+  holder.GetUserProfile();
+  holder.GetUserInformationQuietly();
 }
 
 void UpdateProfileRepository::UpdateProfileName(const std::string& name) {

@@ -5,7 +5,8 @@
 
 namespace wyldra {
 
-/// What the profile's requests share: whatever the reply, the player record is loaded anew.
+/// What the profile's requests share: whatever the reply, the player record is loaded anew, and a change that
+/// failed or was refused is told and leaves the fields as the record has them.
 class ProfileRepository : public RepositoryBase {
  public:
   static constexpr char kNameChanged[] = "Name has been changed successfully!!";

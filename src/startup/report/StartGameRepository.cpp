@@ -2,6 +2,7 @@
 
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
+#include "core/popups/ClaimStatusPopup.h"
 #include "platform/data/JsonValue.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Time.h"
@@ -32,6 +33,7 @@ bool HoldsEveryAnswer(std::string_view text) {
 }  // namespace
 
 void StartGameRepository::Start() {
+  claimStatusPopup = FindOn<ClaimStatusPopup>(ClaimStatusPopup::kObjectName);
   if (UserInforRepository::Instance->userInfor->id != 0) {
     ReCall();
   } else {
@@ -56,9 +58,10 @@ Routine StartGameRepository::CheckUpdateAPI() {
           .Add("numberStep", steps)
           .Add("numberPetCaught", catches)
           .Sign("checksum", steps, catches, UserInforRepository::Instance->userInfor->id));
-  if (!reply.Check("error")) co_return;
+  if (!reply.Check("error", claimStatusPopup)) co_return;
 
   response = *reply;
+  if (response.IsError() && claimStatusPopup) claimStatusPopup->OpenPopUp(response.desc);
   // Only a report that the server counted, in its own form, may shut the hub behind a notice that cannot
   // be closed.
   if (!response.IsOk() || !HoldsEveryAnswer(reply.response.text)) {

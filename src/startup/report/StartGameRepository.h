@@ -23,6 +23,8 @@ class StartGameRepository : public RepositoryBase {
 
  private:
   Routine CheckUpdateAPI();
+
+  Ref<ClaimStatusPopup> claimStatusPopup;
 };
 
 }  // namespace wyldra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace wyldra {
@@ -8,8 +10,9 @@ namespace wyldra {
 class BonusRefChecking : public Component {
  public:
   bool refCode = false;
-  /// The claim failed or was never answered, so the hub is to say that no bonus came of it.
-  bool claimFailed = false;
+  /// What the hub is to tell of a claim that was refused, failed or never answered; empty when there is
+  /// nothing to tell. A claim whose reply was lost may have been paid, which the hub's wallet then shows.
+  std::string claimFailure;
 
   void RefCodeReset(bool status) { refCode = status; }
 

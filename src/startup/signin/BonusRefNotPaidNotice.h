@@ -7,18 +7,17 @@
 
 namespace wyldra {
 
-/// Tells the player once, when the hub starts, that the referral claim after their registration failed.
+/// Tells the player once, when the hub starts, why the referral claim after their registration brought no
+/// bonus.
 class BonusRefNotPaidNotice : public Component {
  public:
-  static constexpr char kReferralNotPaid[] =
-      "Your account is ready, but the gift for your friend's code could not be paid.";
-
   Ref<ClaimStatusPopup> claimStatusPopup;
 
   void Start() override {
     const Ref<BonusRefChecking> referral = FindByType<BonusRefChecking>();
-    if (referral && std::exchange(referral->claimFailed, false))
-      claimStatusPopup->OpenLocalized(kReferralNotPaid);
+    if (!referral) return;
+    const std::string failure = std::exchange(referral->claimFailure, "");
+    if (!failure.empty()) claimStatusPopup->OpenPopUp(failure);
   }
 };
 

@@ -23,7 +23,12 @@ Routine UserRepository::GetAPIPlayNow() {
   prefs.SaveRefreshToken(account.refreshToken);
   prefs.SaveUserInfo(std::make_shared<UserInforDto>(account.userInfor));
   checkToken->CheckAccsessToken();
-  if (reply->IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
+  // A refusal, or an answer that brings no token, leaves the player on this screen, and says so.
+  if (!reply->IsOk()) {
+    claimStatusPopup->OpenPopUp(reply->desc);
+  } else if (account.accessToken.empty()) {
+    claimStatusPopup->OpenPopUp(kServerError);
+  }
 }
 
 }  // namespace wyldra

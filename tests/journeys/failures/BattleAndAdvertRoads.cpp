@@ -21,7 +21,7 @@ bool IsRefusal(Mishap mishap) {
 bool SeesAResult(TestPlayer& player) { return player.Sees("VICTORY!") || player.Sees("DEFEAT"); }
 
 /// The wallet on screen is the server's.
-void ExpectServersWallet(TestPlayer& player) {
+void ExpectTheRecordHeldIsTheServers(TestPlayer& player) {
   player.Wait(2);
   const nlohmann::json record = player.AskServer("/UserInfor/UserInfor")["data"];
   EXPECT_EQ(UserInforRepository::Instance->userInfor->gold, record["gold"].get<double>());
@@ -44,11 +44,6 @@ void WatchPayingAdvert(TestPlayer& player) {
   if (IsAdvertShowing()) WatchAdvert(player);
 }
 
-/// For a request that the game sends without looking at the network first: offline, it fails on the way.
-std::string UncheckedWords(Mishap mishap) {
-  return mishap == Mishap::Offline ? kNetworkError : DefaultWords(mishap);
-}
-
 const bool added = AddFailureRoads({
     {.path = "/Battle/CreateBattle",
      .arrive =
@@ -64,9 +59,7 @@ const bool added = AddFailureRoads({
            EXPECT_FALSE(FindByTag("Pet"));
            player.TapWhenReady("CreateBattle");
            WaitForMatch(player);
-         },
-     // The battle button sends at once, without a look at the network first.
-     .words = UncheckedWords},
+         }},
 
     {.path = "/Battle/SaveResultBattle",
      .arrive =
@@ -87,9 +80,8 @@ const bool added = AddFailureRoads({
              EXPECT_TRUE(SeesAResult(player));
            }
            EXPECT_TRUE(GamePlayerPrefs::getInstant().GetUnsavedBattleResults().empty());
-           ExpectServersWallet(player);
-         },
-     .words = UncheckedWords},
+           ExpectTheRecordHeldIsTheServers(player);
+         }},
 
     {.path = "/Battle/GetBattleSumary",
      .arrive =
@@ -117,8 +109,7 @@ const bool added = AddFailureRoads({
            const nlohmann::json totals = player.AskServer("/Battle/GetBattleSumary", "POST")["data"];
            EXPECT_EQ(shown->data.totalSpeedBattle, totals["totalSpeedBattle"].get<int>());
            EXPECT_EQ(shown->data.totalSpeedBattleWin, totals["totalSpeedBattleWin"].get<int>());
-         },
-     .words = UncheckedWords},
+         }},
 
     // The coin shop's advert.
     {.path = "/BonusAds/BonusAds",
@@ -129,7 +120,7 @@ const bool added = AddFailureRoads({
            sandbox.player.Wait(1);
          },
      .send = WatchPayingAdvert,
-     .matchesServer = [](TestPlayer& player, Mishap) { ExpectServersWallet(player); }},
+     .matchesServer = [](TestPlayer& player, Mishap) { ExpectTheRecordHeldIsTheServers(player); }},
 
     // The out-of-rings offer's advert. Its path names the same endpoint in other words, so that its cases
     // have names of their own.
