@@ -13,7 +13,9 @@ struct Case {
   Mishap mishap;
 };
 
-void PrintTo(const Case& which, std::ostream* out) { *out << which.road->path << ", " << NameOf(which.mishap); }
+const std::string& NameOf(const FailureRoad& road) { return road.name.empty() ? road.path : road.name; }
+
+void PrintTo(const Case& which, std::ostream* out) { *out << NameOf(*which.road) << ", " << NameOf(which.mishap); }
 
 std::vector<Case> EveryCase() {
   std::vector<Case> cases;
@@ -26,7 +28,7 @@ std::vector<Case> EveryCase() {
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.road->path + "_" + std::string(NameOf(info.param.mishap));
+  std::string name = NameOf(*info.param.road) + "_" + std::string(NameOf(info.param.mishap));
   std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name.substr(name.find_first_not_of('_'));
 }

@@ -34,6 +34,8 @@ inline constexpr char kRefusalReason[] = "Not today, little one";
 struct FailureRoad {
   /// A part of the URL that names the endpoint, such as "/Pets/TranferPet".
   std::string path;
+  /// Names the road where two of them send to one path, from different screens; the path names it otherwise.
+  std::string name;
   /// From a new install to the moment before the request. Runs on a good network.
   std::function<void(Sandbox&)> arrive;
   /// The player's action that sends the request.
