@@ -2,6 +2,7 @@
 
 #include "core/popups/ClaimStatusPopup.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 
 namespace wyldra {
 
@@ -9,8 +10,16 @@ bool RawOutcome::ReportFailure(std::string_view logLine, const Ref<ClaimStatusPo
                                const char* message) const {
   if (!Failed()) return false;
   Log::Error(std::string(logLine) + (logLine.ends_with(' ') ? "" : ": ") + response.error);
-  if (popup) popup->OpenPopUp(message ? message : FailureMessage());
+  if (popup && (message || !IsToldOffline())) popup->OpenPopUp(message ? message : FailureMessage());
   return true;
+}
+
+bool RawOutcome::IsToldOffline() const { return response.IsTransportError() && !Input::IsInternetReachable(); }
+
+void RawOutcome::TellRefusal(std::string_view logLine, const std::string& desc,
+                             const Ref<ClaimStatusPopup>& popup) {
+  Log::Error(std::string(logLine) + ": refused, " + desc);
+  if (popup) popup->OpenPopUp(desc);
 }
 
 void RawOutcome::TellUnreadable(const Ref<ClaimStatusPopup>& popup) {

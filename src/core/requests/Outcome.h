@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Texts.h"
@@ -20,18 +21,23 @@ class RawOutcome {
   /// A transport error, or an HTTP status of 400 or more.
   bool Failed() const { return response.Failed(); }
   /// When it failed: logs `logLine` with the reason and shows `message` in the popup, if one is given; by
-  /// default the words that fit the failure. Returns Failed().
+  /// default the words that fit the failure, and nothing offline, which the token check has told. Returns
+  /// Failed().
   bool ReportFailure(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {},
                      const char* message = nullptr) const;
   /// What to tell the player of a request that brought nothing to go on with: the network message when no
   /// reply came, the server error when it was an error status or could not be read.
   const char* FailureMessage() const { return response.IsTransportError() ? kNetworkError : kServerError; }
+  /// No reply came because the phone is offline, which the token check of each request tells the player.
+  bool IsToldOffline() const;
 
   HttpResponse response;
 
  protected:
   void LogUnreadable() const;
   static void TellUnreadable(const Ref<ClaimStatusPopup>& popup);
+  /// A refusal is told in the server's words; the popup shows the server error when there are none.
+  static void TellRefusal(std::string_view logLine, const std::string& desc, const Ref<ClaimStatusPopup>& popup);
 };
 
 /// One of three: the request failed, its reply was unreadable, or there is a reply, which `*` and `->` reach.
@@ -51,6 +57,15 @@ class Outcome : public RawOutcome {
     if (ReportFailure(logLine, popup, message)) return false;
     if (!reply) TellUnreadable(popup);
     return reply.has_value();
+  }
+
+  /// Whether the server took the request: a readable reply whose code is "OK". Otherwise tells the player as
+  /// Check does, and a refusal in the server's words.
+  bool Accepted(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {}) const {
+    if (!Check(logLine, popup)) return false;
+    if (reply->IsOk()) return true;
+    TellRefusal(logLine, reply->desc, popup);
+    return false;
   }
 
   explicit operator bool() const { return reply.has_value(); }
