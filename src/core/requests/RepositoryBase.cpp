@@ -1,9 +1,16 @@
 #include "core/requests/RepositoryBase.h"
 
 #include "platform/data/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/net/Http.h"
 
 namespace wyldra {
+
+namespace {
+
+constexpr float kRetrySeconds = 10;
+
+}  // namespace
 
 std::string RepositoryBase::API_HOST() { return HOST_BASE() + "api"; }
 
@@ -19,6 +26,15 @@ Task<RawOutcome> RepositoryBase::Send(Verb verb, Query query, RequestBody body, 
   if (verb == Verb::Put) webRequest.Put(query.Url(), body);
   HttpResponse response = co_await Http::Send(webRequest.LastRequest());
   co_return RawOutcome(std::move(response));
+}
+
+}  // namespace wyldra
+
+namespace wyldra {
+
+Task<void> RepositoryBase::PauseBeforeRetry() {
+  co_await WaitUntil([] { return Input::IsInternetReachable(); });
+  co_await WaitForSeconds(kRetrySeconds);
 }
 
 }  // namespace wyldra

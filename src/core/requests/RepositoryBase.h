@@ -45,6 +45,10 @@ class RepositoryBase : public Component {
     return Read<Reply>(Send(Verb::Post, std::move(query), RequestBody(), TokenCheck::Skip));
   }
 
+  /// Before a request is sent again whose reply the screen cannot do without: until the phone is online, and
+  /// then some seconds, so that a server in trouble is not pressed.
+  static Task<void> PauseBeforeRetry();
+
   /// The routine itself, for an endpoint whose reply is not read.
   Task<RawOutcome> Send(Verb verb, Query query, RequestBody body = RequestBody(),
                         TokenCheck check = TokenCheck::Await);
