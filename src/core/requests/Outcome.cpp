@@ -10,7 +10,7 @@ bool RawOutcome::ReportFailure(std::string_view logLine, const Ref<ClaimStatusPo
                                const char* message) const {
   if (!Failed()) return false;
   Log::Error(std::string(logLine) + (logLine.ends_with(' ') ? "" : ": ") + response.error);
-  if (popup && (message || !IsToldOffline())) popup->OpenPopUp(message ? message : FailureMessage());
+  if (popup && !IsToldOffline()) popup->OpenPopUp(message ? message : FailureMessage());
   return true;
 }
 

@@ -21,8 +21,8 @@ class RawOutcome {
   /// A transport error, or an HTTP status of 400 or more.
   bool Failed() const { return response.Failed(); }
   /// When it failed: logs `logLine` with the reason and shows `message` in the popup, if one is given; by
-  /// default the words that fit the failure, and nothing offline, which the token check has told. Returns
-  /// Failed().
+  /// default the words that fit the failure. Nothing is shown offline, which the token check has told.
+  /// Returns Failed().
   bool ReportFailure(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {},
                      const char* message = nullptr) const;
   /// What to tell the player of a request that brought nothing to go on with: the network message when no
@@ -30,14 +30,14 @@ class RawOutcome {
   const char* FailureMessage() const { return response.IsTransportError() ? kNetworkError : kServerError; }
   /// No reply came because the phone is offline, which the token check of each request tells the player.
   bool IsToldOffline() const;
+  /// A refusal is told in the server's words; the popup shows the server error when there are none.
+  static void TellRefusal(std::string_view logLine, const std::string& desc, const Ref<ClaimStatusPopup>& popup);
 
   HttpResponse response;
 
  protected:
   void LogUnreadable() const;
   static void TellUnreadable(const Ref<ClaimStatusPopup>& popup);
-  /// A refusal is told in the server's words; the popup shows the server error when there are none.
-  static void TellRefusal(std::string_view logLine, const std::string& desc, const Ref<ClaimStatusPopup>& popup);
 };
 
 /// One of three: the request failed, its reply was unreadable, or there is a reply, which `*` and `->` reach.
