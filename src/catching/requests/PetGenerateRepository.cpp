@@ -8,15 +8,23 @@
 namespace wyldra {
 
 Routine PetGenerateRepository::PostGeneratePet() {
-  const std::string today = Culture::Date(Clock::UtcNow(), "yyyyMMdd");
-  const int playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id;
+  // Told once; then asked again quietly, for no pet appears until the server has sent one.
+  Ref<ClaimStatusPopup> tell = claimStatusPopup;
   ++requestsUnderWay;
-  const auto reply = co_await Post<PetGenerateListResponse>(
-      Query(urlGeneratePet).Sign("checksum", today, Device::UniqueIdentifier(), playerId));
-  --requestsUnderWay;
-  if (!reply.Check("Generate pet error", claimStatusPopup)) co_return;
-  response = *reply;
-  Log::Info(reply.response.text);
+  while (true) {
+    const std::string today = Culture::Date(Clock::UtcNow(), "yyyyMMdd");
+    const int playerId = GamePlayerPrefs::getInstant().GetUserInfo()->id;
+    const auto reply = co_await Post<PetGenerateListResponse>(
+        Query(urlGeneratePet).Sign("checksum", today, Device::UniqueIdentifier(), playerId));
+    if (reply.Accepted("Generate pet error", tell)) {
+      --requestsUnderWay;
+      response = *reply;
+      Log::Info(reply.response.text);
+      co_return;
+    }
+    tell = {};
+    co_await PauseBeforeRetry();
+  }
 }
 
 }  // namespace wyldra

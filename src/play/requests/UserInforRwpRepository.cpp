@@ -1,7 +1,7 @@
 #include "play/requests/UserInforRwpRepository.h"
 
 #include "core/player/PetIsPlaying.h"
-#include "platform/Log.h"
+#include "core/popups/ClaimStatusPopup.h"
 
 namespace wyldra {
 namespace {
@@ -16,12 +16,19 @@ void UserInforRwpRepository::Awake() {
 }
 
 Routine UserInforRwpRepository::GetUserInforPWPAPI() {
-  webRequest = WebRequest();
-  const auto reply = co_await Get<UserInforReponse>(Query(urlUserInfor));
-  if (!reply.Check("Player record error")) co_return;
-  reponse = *reply;
-  PetIsPlaying::instance->numCrystals = NumCrystals();
-  if (reponse.IsError()) Log::Error("The player record was refused");
+  // Told once; then asked again quietly, so that the crystals shown are the server's.
+  Ref<ClaimStatusPopup> tell = FindByType<ClaimStatusPopup>();
+  while (true) {
+    webRequest = WebRequest();
+    const auto reply = co_await Get<UserInforReponse>(Query(urlUserInfor));
+    if (reply.Accepted("Player record error", tell)) {
+      reponse = *reply;
+      PetIsPlaying::instance->numCrystals = NumCrystals();
+      co_return;
+    }
+    tell = {};
+    co_await PauseBeforeRetry();
+  }
 }
 
 }  // namespace wyldra

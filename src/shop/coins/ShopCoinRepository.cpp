@@ -7,12 +7,19 @@
 namespace wyldra {
 
 Routine ShopCoinRepository::GetShopGoldData() {
-  const auto reply = co_await Get<ShopCoinReponse>(Query(urlShopCoin));
-  if (!reply.Check("error", claimStatusPopup)) co_return;
-  reponse = *reply;
+  // Told once; then asked again quietly, so that the coin shop lists what the server offers.
+  Ref<ClaimStatusPopup> tell = claimStatusPopup;
+  while (true) {
+    const auto reply = co_await Get<ShopCoinReponse>(Query(urlShopCoin));
+    if (reply.Accepted("error", tell)) {
+      reponse = *reply;
+      break;
+    }
+    tell = {};
+    co_await PauseBeforeRetry();
+  }
   onLoaded.Raise();
   if (GlobalControl::Instance->isAmountCoin) IAPManager::instants->OpenIAPcanvas();
-  if (reponse.IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
 }
 
 }  // namespace wyldra

@@ -12,9 +12,17 @@ void ShopItemRepository::Start() {
 }
 
 Routine ShopItemRepository::GetShopItemData() {
-  const auto reply = co_await Get<ShopGetItemListReponse>(Query(urlShopItem));
-  if (!reply.Check("error", claimStatusPopup)) co_return;
-  reponse = *reply;
+  // Told once; then asked again quietly, so that the shop lists what the server sells.
+  Ref<ClaimStatusPopup> tell = claimStatusPopup;
+  while (true) {
+    const auto reply = co_await Get<ShopGetItemListReponse>(Query(urlShopItem));
+    if (reply.Accepted("error", tell)) {
+      reponse = *reply;
+      break;
+    }
+    tell = {};
+    co_await PauseBeforeRetry();
+  }
   onLoaded.Raise();
 
   GlobalControl& global = *GlobalControl::Instance;
@@ -22,7 +30,6 @@ Routine ShopItemRepository::GetShopItemData() {
     if (offer.id == kRingPackId) global.items = offer;
   }
   if (global.getShopItem || global.isBuyTraps || global.isBuyRing) shopItemManager->OpenItemShopCanvas();
-  if (reponse.IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
 }
 
 }  // namespace wyldra

@@ -22,15 +22,19 @@ void TrapListRepository::Start() {
 
 Routine TrapListRepository::GetTrapList() {
   if (!std::exchange(trapSceneController->firstTimeCalled, false)) co_await NextFrame();
-  const bool loaded = co_await Load();
-  if (loaded) StandTraps();
+  // Told once; then asked again quietly, so that the traps that the server holds come to stand.
+  for (Ref<ClaimStatusPopup> tell = claimStatusPopup;; tell = {}) {
+    const bool loaded = co_await Load(tell);
+    if (loaded) co_return StandTraps();
+    co_await PauseBeforeRetry();
+  }
 }
 
-Routine TrapListRepository::ReloadTrapList() { co_await Load(); }
+Routine TrapListRepository::ReloadTrapList() { co_await Load(claimStatusPopup); }
 
-Task<bool> TrapListRepository::Load() {
+Task<bool> TrapListRepository::Load(Ref<ClaimStatusPopup> tell) {
   const auto reply = co_await Get<TrapListResponse>(Query(urlTrapList));
-  if (!reply.Check("Trap List Error", claimStatusPopup)) co_return false;
+  if (!reply.Accepted("Trap List Error", tell)) co_return false;
   response = *reply;
   co_return true;
 }
@@ -53,7 +57,7 @@ void TrapListRepository::StandTrap(std::size_t i) {
 void TrapListRepository::ShowTrapsAsServerHolds() { StartRoutine(MatchTheServer()); }
 
 Routine TrapListRepository::MatchTheServer() {
-  if (!co_await Load()) co_return;
+  if (!co_await Load(claimStatusPopup)) co_return;
   std::set<int> held, standing;
   for (const LogTrap& record : response.data) held.insert(record.id);
   for (const Ref<ActiveTrapController>& trap : FindAllByType<ActiveTrapController>()) {
