@@ -48,6 +48,17 @@ class RepositoryBase : public Component {
   /// Before a request is sent again whose reply the screen cannot do without: until the phone is online, and
   /// then some seconds, so that a server in trouble is not pressed.
   static Task<void> PauseBeforeRetry();
+  /// Asks until the server gives the reply, for a screen that cannot do without it. The first failure is told
+  /// in `tell`; the later tries, after PauseBeforeRetry, tell nothing.
+  template <class Reply>
+  Task<Reply> GetUntilAccepted(Query query, const char* logLine, Ref<ClaimStatusPopup> tell) {
+    while (true) {
+      const Outcome<Reply> reply = co_await Get<Reply>(query);
+      if (reply.Accepted(logLine, tell)) co_return *reply;
+      tell = {};
+      co_await PauseBeforeRetry();
+    }
+  }
 
   /// The routine itself, for an endpoint whose reply is not read.
   Task<RawOutcome> Send(Verb verb, Query query, RequestBody body = RequestBody(),
