@@ -16,19 +16,13 @@ void UserInforRwpRepository::Awake() {
 }
 
 Routine UserInforRwpRepository::GetUserInforPWPAPI() {
-  // Told once; then asked again quietly, so that the crystals shown are the server's.
-  Ref<ClaimStatusPopup> tell = FindByType<ClaimStatusPopup>();
-  while (true) {
-    webRequest = WebRequest();
-    const auto reply = co_await Get<UserInforReponse>(Query(urlUserInfor));
-    if (reply.Accepted("Player record error", tell)) {
-      reponse = *reply;
-      PetIsPlaying::instance->numCrystals = NumCrystals();
-      co_return;
-    }
-    tell = {};
-    co_await PauseBeforeRetry();
-  }
+  webRequest = WebRequest();
+  // Asked until it comes, so that the crystals shown are the server's.
+  const Ref<ClaimStatusPopup> tell = FindByType<ClaimStatusPopup>();
+  const UserInforReponse reply =
+      co_await GetUntilAccepted<UserInforReponse>(Query(urlUserInfor), "Player record error", tell);
+  reponse = reply;
+  PetIsPlaying::instance->numCrystals = NumCrystals();
 }
 
 }  // namespace wyldra

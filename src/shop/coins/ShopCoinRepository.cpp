@@ -7,17 +7,10 @@
 namespace wyldra {
 
 Routine ShopCoinRepository::GetShopGoldData() {
-  // Told once; then asked again quietly, so that the coin shop lists what the server offers.
-  Ref<ClaimStatusPopup> tell = claimStatusPopup;
-  while (true) {
-    const auto reply = co_await Get<ShopCoinReponse>(Query(urlShopCoin));
-    if (reply.Accepted("error", tell)) {
-      reponse = *reply;
-      break;
-    }
-    tell = {};
-    co_await PauseBeforeRetry();
-  }
+  // Asked until it comes, so that the coin shop lists what the server offers.
+  const ShopCoinReponse reply =
+      co_await GetUntilAccepted<ShopCoinReponse>(Query(urlShopCoin), "error", claimStatusPopup);
+  reponse = reply;
   onLoaded.Raise();
   if (GlobalControl::Instance->isAmountCoin) IAPManager::instants->OpenIAPcanvas();
 }

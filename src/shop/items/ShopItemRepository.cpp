@@ -12,17 +12,10 @@ void ShopItemRepository::Start() {
 }
 
 Routine ShopItemRepository::GetShopItemData() {
-  // Told once; then asked again quietly, so that the shop lists what the server sells.
-  Ref<ClaimStatusPopup> tell = claimStatusPopup;
-  while (true) {
-    const auto reply = co_await Get<ShopGetItemListReponse>(Query(urlShopItem));
-    if (reply.Accepted("error", tell)) {
-      reponse = *reply;
-      break;
-    }
-    tell = {};
-    co_await PauseBeforeRetry();
-  }
+  // Asked until it comes, so that the shop lists what the server sells.
+  const ShopGetItemListReponse reply =
+      co_await GetUntilAccepted<ShopGetItemListReponse>(Query(urlShopItem), "error", claimStatusPopup);
+  reponse = reply;
   onLoaded.Raise();
 
   GlobalControl& global = *GlobalControl::Instance;

@@ -22,19 +22,18 @@ void TrapListRepository::Start() {
 
 Routine TrapListRepository::GetTrapList() {
   if (!std::exchange(trapSceneController->firstTimeCalled, false)) co_await NextFrame();
-  // Told once; then asked again quietly, so that the traps that the server holds come to stand.
-  for (Ref<ClaimStatusPopup> tell = claimStatusPopup;; tell = {}) {
-    const bool loaded = co_await Load(tell);
-    if (loaded) co_return StandTraps();
-    co_await PauseBeforeRetry();
-  }
+  // Asked until it comes, so that the traps that the server holds come to stand.
+  const TrapListResponse reply =
+      co_await GetUntilAccepted<TrapListResponse>(Query(urlTrapList), "Trap List Error", claimStatusPopup);
+  response = reply;
+  StandTraps();
 }
 
-Routine TrapListRepository::ReloadTrapList() { co_await Load(claimStatusPopup); }
+Routine TrapListRepository::ReloadTrapList() { co_await Load(); }
 
-Task<bool> TrapListRepository::Load(Ref<ClaimStatusPopup> tell) {
+Task<bool> TrapListRepository::Load() {
   const auto reply = co_await Get<TrapListResponse>(Query(urlTrapList));
-  if (!reply.Accepted("Trap List Error", tell)) co_return false;
+  if (!reply.Accepted("Trap List Error", claimStatusPopup)) co_return false;
   response = *reply;
   co_return true;
 }
@@ -57,7 +56,7 @@ void TrapListRepository::StandTrap(std::size_t i) {
 void TrapListRepository::ShowTrapsAsServerHolds() { StartRoutine(MatchTheServer()); }
 
 Routine TrapListRepository::MatchTheServer() {
-  if (!co_await Load(claimStatusPopup)) co_return;
+  if (!co_await Load()) co_return;
   std::set<int> held, standing;
   for (const LogTrap& record : response.data) held.insert(record.id);
   for (const Ref<ActiveTrapController>& trap : FindAllByType<ActiveTrapController>()) {

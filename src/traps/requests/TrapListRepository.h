@@ -26,8 +26,8 @@ class TrapListRepository : public RepositoryBase {
   void Start() override;
 
  private:
-  /// Tells whether the server gave its list; a failure is told in `tell`, if there is one.
-  Task<bool> Load(Ref<ClaimStatusPopup> tell);
+  /// Tells whether the server gave its list.
+  Task<bool> Load();
   void StandTraps();
   /// The record at that place in the list, at its spawn point.
   void StandTrap(std::size_t i);
