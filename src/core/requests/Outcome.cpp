@@ -14,7 +14,9 @@ bool RawOutcome::ReportFailure(std::string_view logLine, const Ref<ClaimStatusPo
   return true;
 }
 
-bool RawOutcome::IsToldOffline() const { return response.IsTransportError() && !Input::IsInternetReachable(); }
+bool RawOutcome::IsToldOffline() const {
+  return response.IsTransportError() && !Input::IsInternetReachable();
+}
 
 void RawOutcome::TellRefusal(std::string_view logLine, const std::string& desc,
                              const Ref<ClaimStatusPopup>& popup) {

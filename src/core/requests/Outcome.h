@@ -31,7 +31,8 @@ class RawOutcome {
   /// No reply came because the phone is offline, which the token check of each request tells the player.
   bool IsToldOffline() const;
   /// A refusal is told in the server's words; the popup shows the server error when there are none.
-  static void TellRefusal(std::string_view logLine, const std::string& desc, const Ref<ClaimStatusPopup>& popup);
+  static void TellRefusal(std::string_view logLine, const std::string& desc,
+                          const Ref<ClaimStatusPopup>& popup);
 
   HttpResponse response;
 
