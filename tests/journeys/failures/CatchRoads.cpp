@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kRingsAtStart = 30;
 
-std::size_t ServerPets(TestPlayer& player) { return player.AskServer("/Pets/GetListPetOfUser")["data"].size(); }
+std::size_t ServerPets(TestPlayer& player) {
+  return player.AskServer("/Pets/GetListPetOfUser")["data"].size();
+}
 
 const bool added = AddFailureRoads({
     {.path = "/Pets/PetGenerate",

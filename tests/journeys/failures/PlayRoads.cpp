@@ -11,17 +11,10 @@
 #include "support/FailureRoads.h"
 #include "support/HubSteps.h"
 #include "support/PlaySteps.h"
+#include "support/ShopSteps.h"
 
 namespace wyldra::test {
 namespace {
-
-int ServerCount(TestPlayer& player, const std::string& name) {
-  const nlohmann::json items = player.AskServer("/Inventory/GetItemList")["data"];
-  for (const nlohmann::json& item : items) {
-    if (item["name"] == name) return item["quality"];
-  }
-  return 0;
-}
 
 /// The pet's figures and the count of the item in hand are the server's, and the first throw's tutorial is
 /// not done with a throw that the server did not take.
@@ -30,7 +23,7 @@ void ExpectTheServersPet(TestPlayer& player, const std::string& item) {
   const auto& labels = player.Find<HealthAndExpProccess>();
   EXPECT_EQ(labels.exp->text, pet["experience"].dump());
   EXPECT_EQ(std::stod(labels.health->text), pet["health"].get<double>());
-  EXPECT_EQ(ItemUsing::instance->quanlity, std::to_string(ServerCount(player, item)));
+  EXPECT_EQ(ItemUsing::instance->quanlity, std::to_string(OwnedOnServer(player, item)));
   EXPECT_FALSE(TutorialPlayWithPet::IsDone());
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 void ExpectTheServersWallet(TestPlayer& player) {
   const nlohmann::json record = player.AskServer("/UserInfor/UserInfor")["data"];
-  EXPECT_EQ(UserInforRepository::Instance->gold.front()->text, Culture::Grouped(record["gold"].get<double>()));
+  EXPECT_EQ(UserInforRepository::Instance->gold.front()->text,
+            Culture::Grouped(record["gold"].get<double>()));
   EXPECT_EQ(UserInforRepository::Instance->diamond.front()->text,
             Culture::Grouped(record["diamond"].get<double>()));
 }
@@ -50,8 +51,7 @@ const bool added = AddFailureRoads({
            Open(player, "OpenIAPcanvas");
            std::size_t offers = 0;
            const nlohmann::json list = player.AskServer("/Shop/GetPackageCoinList")["data"];
-           for (const nlohmann::json& offer : list)
-             offers += offer["payType"] == "Diamond";
+           for (const nlohmann::json& offer : list) offers += offer["payType"] == "Diamond";
            EXPECT_EQ(FindAllByType<GoldButtonController>().size(), offers);
          }},
     {.path = "/Shop/BuyItem",

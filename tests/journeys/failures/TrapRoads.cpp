@@ -3,6 +3,7 @@
 #include "core/player/UserInforRepository.h"
 #include "support/FailureRoads.h"
 #include "support/HubSteps.h"
+#include "support/ShopSteps.h"
 #include "support/TrapSteps.h"
 #include "traps/TrapSceneController.h"
 #include "traps/TutorialSetTrap.h"
@@ -12,14 +13,6 @@ namespace {
 
 nlohmann::json ServerTraps(TestPlayer& player) { return player.AskServer("/LogTrap/GetTrapList")["data"]; }
 
-int ServerCount(TestPlayer& player, std::string_view kind) {
-  const nlohmann::json items = player.AskServer("/Inventory/GetItemList")["data"];
-  for (const nlohmann::json& item : items) {
-    if (item["name"] == kind) return item["quality"];
-  }
-  return 0;
-}
-
 /// The traps that stand, and the ones in hand, are the server's.
 void ExpectTheServersField(TestPlayer& player) {
   const std::size_t traps = ServerTraps(player).size();
@@ -27,7 +20,8 @@ void ExpectTheServersField(TestPlayer& player) {
   EXPECT_EQ(scene.TrapActiveCount, static_cast<int>(traps));
   EXPECT_EQ(player.Where("ActiveTrap").size(), traps);
   for (const char* kind : {"Traps", "Super Traps", "Flash Traps"}) {
-    EXPECT_EQ(player.Find<TrapSceneController>().SupplyOf(kind)->trapNumClient, ServerCount(player, kind)) << kind;
+    EXPECT_EQ(player.Find<TrapSceneController>().SupplyOf(kind)->trapNumClient, OwnedOnServer(player, kind))
+        << kind;
   }
 }
 
