@@ -3,6 +3,7 @@
 #include "catching/CatchTutorial.h"
 #include "catching/encounter/PetCatchController.h"
 #include "catching/requests/PetGenerateRepository.h"
+#include "catching/rings/RingCount.h"
 #include "core/SceneNames.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/ItemRepository.h"
@@ -22,6 +23,26 @@ std::size_t ServerPets(TestPlayer& player) {
 }
 
 const bool added = AddFailureRoads({
+    // The item shop's purchase is in ShopRoads; this is the catch scene's own sale of the ring pack.
+    {.path = "/Shop/BuyItem",
+     .name = "CatchingPetScene/Shop/BuyItem",
+     .arrive =
+         [](Sandbox& sandbox) {
+           sandbox.EditWorld("starter.json",
+                             [](nlohmann::json& starter) { starter["items"]["Ring"] = 2; });
+           SignInAsGuest(sandbox.player);
+           EnterCatchScene(sandbox.player);
+           for (int ring = 0; ring < 2; ++ring) ThrowRing(sandbox.player);
+           sandbox.player.WaitForText("Out of rings!");
+         },
+     .send = [](TestPlayer& player) { player.TapWhenReady("BuyItemButton"); },
+     .matchesServer =
+         [](TestPlayer& player, Mishap) {
+           EXPECT_EQ(player.Scene(), kCatchScene);
+           // The server counts the rings thrown here as held until they are reported.
+           const RingCount& rings = *RingCount::instants;
+           EXPECT_EQ(rings.ringCountNumber + rings.ringUsed, OwnedOnServer(player, "Ring"));
+         }},
     {.path = "/Pets/PetGenerate",
      .arrive = [](Sandbox& sandbox) { SignInAsGuest(sandbox.player); },
      .send =
