@@ -49,13 +49,18 @@ class RepositoryBase : public Component {
   /// then some seconds, so that a server in trouble is not pressed.
   static Task<void> PauseBeforeRetry();
   /// Asks until the server gives the reply, for a screen that cannot do without it. The first failure is told
-  /// in `tell`; the later tries, after PauseBeforeRetry, tell nothing.
+  /// in `tell`; the later tries, after PauseBeforeRetry, tell nothing, and neither do the other reads of this
+  /// repository until one of them is answered.
   template <class Reply>
   Task<Reply> GetUntilAccepted(Query query, const char* logLine, Ref<ClaimStatusPopup> tell) {
     while (true) {
+      const Ref<ClaimStatusPopup> popup = isToldFailing ? Ref<ClaimStatusPopup>() : tell;
       const Outcome<Reply> reply = co_await Get<Reply>(query);
-      if (reply.Accepted(logLine, tell)) co_return *reply;
-      tell = {};
+      if (reply.Accepted(logLine, popup)) {
+        isToldFailing = false;
+        co_return *reply;
+      }
+      isToldFailing = true;
       co_await PauseBeforeRetry();
     }
   }
@@ -63,6 +68,9 @@ class RepositoryBase : public Component {
   /// The routine itself, for an endpoint whose reply is not read.
   Task<RawOutcome> Send(Verb verb, Query query, RequestBody body = RequestBody(),
                         TokenCheck check = TokenCheck::Await);
+
+  /// A request asked for until it comes has failed, and the player has been told.
+  bool isToldFailing = false;
 
  private:
   template <class Reply>
