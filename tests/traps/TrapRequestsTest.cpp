@@ -50,12 +50,13 @@ TEST_F(TrapRequestsTest, AnUnreportedTrapCountsDownItsOwnTimeAndCannotBeBought) 
 TEST_F(TrapRequestsTest, ARefusedInventoryDoesNotStopTheNextReport) {
   Enter();
   player.Network().Answer("/GetItemList", kRefusal);
-  // Each reading of the counts that is refused says so.
+  // The refused reading of the counts says so once, and is asked for again quietly.
   ThrowTrap(player, "Traps");
   player.WaitForText("Not today");
   CloseMessage();
   player.TapWhenReady("CloseTutClaimTrap");
   ThrowTrap(player, "Flash Traps");
+  EXPECT_FALSE(player.Sees("Not today"));
   EXPECT_THAT(ServerTraps(), SizeIs(2));
 }
 
