@@ -13,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr char kRefusalReason[] = "No";
 constexpr char kRefusal[] = R"({"code":"ERROR","desc":"No"})";
 
 class CatchRulesTest : public CatchFixture {
@@ -81,9 +82,9 @@ TEST_F(CatchRulesTest, SuperIncenseWidensTheRollAndThirtyCatches) {
 TEST_F(CatchRulesTest, AnUnconfirmedCatchIsToldAndTheNextPetCanBeCaught) {
   CatchPet(player);
   const std::pair<std::function<void()>, const char*> mishaps[] = {
-      {[&] { player.Network().Answer("/Pets/CatchPet", kRefusal, 1); }, kServerError},
+      {[&] { player.Network().Answer("/Pets/CatchPet", kRefusal, 1); }, kRefusalReason},
       {[&] { player.Network().Answer("/Pets/CatchPet", "<html>", 1); }, kServerError},
-      {[&] { player.Network().Fail("/Pets/CatchPet", 500, 1); }, "Network error"}};
+      {[&] { player.Network().Fail("/Pets/CatchPet", 500, 1); }, kServerError}};
   for (const auto& [arrange, message] : mishaps) {
     arrange();
     WalkUntilPetAppears(player);
@@ -149,7 +150,7 @@ TEST_F(CatchRulesTest, IncenseCountsDownAndSurvivesARefusedSecondOne) {
   player.Find<UseIncenseRepository>().UseIncense(1);
   player.Wait(1);
   EXPECT_EQ(player.Scene(), kMainScene);
-  EXPECT_TRUE(player.Sees(kServerError));
+  EXPECT_TRUE(player.Sees(kRefusalReason));
   player.TapWhenReady("ClosePopUp");
 
   EnterCatchScene(player);

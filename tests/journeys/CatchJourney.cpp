@@ -207,14 +207,14 @@ TEST_F(CatchJourney, AServerThatStallsEndsInTheNetworkMessageAndPetsComeAgain) {
   EXPECT_TRUE(player.Where("Pet").empty());
   EXPECT_EQ(Prefs().GetPetCaught(), 0);
 
-  // The next pet waits for the wild-pet request that the lost catch made, until that fails too.
+  // The next pet waits for the server to send one, however long the wild-pet request is held.
   player.Walk(4);
+  player.Wait(40);
   EXPECT_TRUE(player.Where("Pet").empty());
-  player.WaitForText(kNetworkError, 30);
-  player.TapWhenReady("ClosePopUp");
-  player.WaitUntil([&] { return !player.Where("Pet").empty(); }, 1, "the next pet");
+  if (player.CanTap("ClosePopUp")) player.TapWhenReady("ClosePopUp");
 
   player.Network().Restore();
+  WalkUntilPetAppears(player);
   HitPet(player);
   CollectCatch(player);
   EXPECT_EQ(Prefs().GetPetCaught(), 1);
@@ -225,8 +225,10 @@ TEST_F(CatchJourney, APetCaughtByTheServerShowsCaughtThoughItsReplyWasLost) {
   const PetWaiting wild = PetGenerateRepository::WildPet();
   player.Network().Lose("/Pets/CatchPet", 1);
   HitPet(player);
+  // The line dropped, and the player hears of it; the server's list then shows the pet caught.
+  player.WaitForText(kNetworkError, 12);
+  player.TapWhenReady("ClosePopUp");
   player.WaitForText("CONGRATULATIONS!", 12);
-  EXPECT_FALSE(player.Sees(kNetworkError));
   EXPECT_TRUE(player.Sees(wild.name));
   EXPECT_TRUE(player.Sees("Rarity: " + wild.rarity));
   CollectCatch(player);
@@ -292,7 +294,7 @@ TEST_F(CatchJourney, IncenseFailuresAreToldAndAnIncenseTheServerSpentBurns) {
     const char* message;
   } failures[] = {
       {"refused", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"ERROR","desc":"No"})", 1); },
-       kServerError},
+       "No"},
       {"server error", [&] { player.Network().Fail("/Pets/UseIncense", 500, 1); }, kServerError},
       {"no network", [&] { player.Network().Fail("/Pets/UseIncense", 0, 1); }, kNetworkError},
       {"damaged", [&] { player.Network().Answer("/Pets/UseIncense", R"({"code":"OK","da)", 1); },

@@ -13,7 +13,9 @@ struct Case {
   Mishap mishap;
 };
 
-void PrintTo(const Case& which, std::ostream* out) { *out << which.road->path << ", " << NameOf(which.mishap); }
+void PrintTo(const Case& which, std::ostream* out) {
+  *out << which.road->path << which.road->variant << ", " << NameOf(which.mishap);
+}
 
 std::vector<Case> EveryCase() {
   std::vector<Case> cases;

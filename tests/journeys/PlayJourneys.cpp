@@ -130,10 +130,10 @@ TEST_F(Play, ARefusedOrFailedMealOrGameIsToldAndTheFiguresAreTheServers) {
   };
   const Mishap mishaps[] = {
       {"refused", [&](const char* path) { network.Answer(path, R"({"code":"ERROR","desc":"Not now"})"); },
-       "Server error", false},
-      {"failed", [&](const char* path) { network.Fail(path, 500); }, "Network error", false},
+       "Not now", false},
+      {"failed", [&](const char* path) { network.Fail(path, 500); }, "Server error", false},
       {"damaged", [&](const char* path) { network.Answer(path, R"({"code":"OK","data":{"currentLev)"); },
-       "Network error", false},
+       "Server error", false},
       {"stalled", [&](const char* path) { network.Hold(path); }, "Network error", false},
       {"lost after acting",
        [&](const char* path) {

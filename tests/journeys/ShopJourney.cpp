@@ -397,7 +397,7 @@ TEST_F(ShopJourney, ATripWhoseShopNeverOpenedEndsWithTheVisit) {
   player.Network().Fail("/Shop/GetItemList", 500, 1);
   player.Touch(TrapInHand("Flash Traps"));
   WaitForHub(player);
-  player.WaitForText("Network error");
+  player.WaitForText(kServerError);
   player.TapWhenReady("ClosePopUp");
   EnterCatchScene(player);
   LeaveCatchScene(player);

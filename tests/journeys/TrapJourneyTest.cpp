@@ -1,6 +1,7 @@
 #include "support/TrapJourney.h"
 
 #include "core/SceneNames.h"
+#include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 
 namespace wyldra::test {
@@ -9,6 +10,35 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+TEST_F(TrapJourney, AFirstTrapThrownOfflineLeavesItsTutorialForTheTrapThatIsSet) {
+  Enter();
+  player.WaitForText("Touch one and swipe it up!");
+  player.SetOffline(true);
+  ThrowTrap(player, "Traps");
+  player.WaitForText("No internet connection");
+  EXPECT_FALSE(player.Sees("Trap set!"));
+  EXPECT_FALSE(player.Sees(kNetworkError));
+  player.SetOffline(false);
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Trap set!")) << "nothing stands";
+  EXPECT_EQ(Standing(), 0);
+  EXPECT_THAT(ServerTraps(), IsEmpty());
+  EXPECT_EQ(InHand("Traps"), 3);
+  EXPECT_EQ(GamePlayerPrefs::getInstant().GetToturialPetTrap(), 0);
+  EXPECT_TRUE(player.Sees("Touch one and swipe it up!")) << "the first trap is still to be thrown";
+
+  // Back online, the trap is set, and the tutorial speaks of it once.
+  const Vec2 from = TrapInHand("Traps");
+  player.Swipe(from, from + Vec2{0, 500}, 0.25f);
+  player.WaitForText("Trap set!");
+  EXPECT_FALSE(player.Sees("Touch one and swipe it up!"));
+  EXPECT_THAT(ServerTraps(), SizeIs(1));
+  EXPECT_EQ(Standing(), 1);
+  player.TapWhenReady("CloseTutClaimTrap");
+  EXPECT_EQ(GamePlayerPrefs::getInstant().GetToturialPetTrap(), 1);
+}
 
 TEST_F(TrapJourney, ATrapIsSetFoundAgainAfterARestartAndClaimedFourHoursLater) {
   SetWinPercent(100);

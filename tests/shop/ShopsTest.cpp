@@ -1,3 +1,4 @@
+#include "core/Texts.h"
 #include "core/SceneNames.h"
 #include "core/player/GlobalControl.h"
 #include "platform/scene/Scenes.h"
@@ -137,7 +138,7 @@ TEST_F(ShopsTest, AnExchangeStillReachesTheWalletWhenTheShopIsClosedRightAfterIt
 
 class ShopListFailure : public Journey, public testing::WithParamInterface<const char*> {};
 
-TEST_P(ShopListFailure, ShowsTheNetworkErrorAndOpensNoShop) {
+TEST_P(ShopListFailure, ShowsTheServerErrorAndOpensNoShop) {
   SignInAsGuest(player);
   player.Network().Fail(GetParam(), 500);
   // As a trip from the catch scene does, after the hub has been left.
@@ -145,7 +146,7 @@ TEST_P(ShopListFailure, ShowsTheNetworkErrorAndOpensNoShop) {
   player.WaitForScene(kLoadingScene);
   player.Frame();
   GlobalControl::Instance->isAmountCoin = GlobalControl::Instance->isBuyRing = true;
-  player.WaitForText("Network error");
+  player.WaitForText(kServerError);
   const bool itemsFailed = std::string_view(GetParam()).ends_with("ItemList");
   player.Wait(1);
   EXPECT_EQ(FindAllByType<ShopItemButtonController>().empty(), itemsFailed);

@@ -31,7 +31,7 @@ TEST_F(TrapRequestsTest, ARefusedPlacementGivesTheTrapBack) {
   player.Network().Answer("/Trapping", kRefusal);
   player.Network().Hold("/GetItemList");
   ThrowTrap(player, "Flash Traps");
-  EXPECT_TRUE(player.Sees("This trap could not be set."));
+  EXPECT_TRUE(player.Sees("Not today"));
   EXPECT_THAT(player.Where("ActiveFlashTrap"), IsEmpty());
   EXPECT_EQ(Standing(), 0);
   EXPECT_EQ(InHand("Flash Traps"), 2);
@@ -50,8 +50,13 @@ TEST_F(TrapRequestsTest, AnUnreportedTrapCountsDownItsOwnTimeAndCannotBeBought) 
 TEST_F(TrapRequestsTest, ARefusedInventoryDoesNotStopTheNextReport) {
   Enter();
   player.Network().Answer("/GetItemList", kRefusal);
+  // The refused reading of the counts says so once, and is asked for again quietly.
   ThrowTrap(player, "Traps");
+  player.WaitForText("Not today");
+  CloseMessage();
+  player.TapWhenReady("CloseTutClaimTrap");
   ThrowTrap(player, "Flash Traps");
+  EXPECT_FALSE(player.Sees("Not today"));
   EXPECT_THAT(ServerTraps(), SizeIs(2));
 }
 
@@ -99,13 +104,17 @@ struct NoReply {
   const char* name;
   std::function<void(ScriptedNetwork&, const std::string&)> arrange;
   bool serverActs;
+  const char* message;
 };
 
 const NoReply kNoReplies[] = {
-    {"an HTTP error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 500, 1); }, false},
-    {"a transport error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 0, 1); }, false},
-    {"a stall", [](ScriptedNetwork& net, const std::string& url) { net.Hold(url); }, false},
-    {"a lost reply", [](ScriptedNetwork& net, const std::string& url) { net.Lose(url, 1); }, true},
+    {"an HTTP error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 500, 1); }, false,
+     kServerError},
+    {"a transport error", [](ScriptedNetwork& net, const std::string& url) { net.Fail(url, 0, 1); }, false,
+     kNetworkError},
+    {"a stall", [](ScriptedNetwork& net, const std::string& url) { net.Hold(url); }, false, kNetworkError},
+    {"a lost reply", [](ScriptedNetwork& net, const std::string& url) { net.Lose(url, 1); }, true,
+     kNetworkError},
 };
 
 TEST_F(TrapRequestsTest, APlacementWithoutAReplyLeavesTheFieldAndCountsAsTheServerHoldsThem) {
@@ -123,7 +132,7 @@ TEST_F(TrapRequestsTest, APlacementWithoutAReplyLeavesTheFieldAndCountsAsTheServ
     const std::size_t before = ServerTraps().size();
     outcome.arrange(player.Network(), "/Trapping");
     ThrowTrap(player, "Traps");
-    player.WaitForText(kNetworkError, 40);
+    player.WaitForText(outcome.message, 40);
     player.Network().Restore();
     CloseMessage();
     EXPECT_EQ(ServerTraps().size(), before + (outcome.serverActs ? 1 : 0));
@@ -147,7 +156,7 @@ TEST_F(TrapRequestsTest, AClaimWithoutAReplyLeavesTheTrapAsTheServerHoldsIt) {
     SCOPED_TRACE(outcome.name);
     outcome.arrange(player.Network(), "/TrapClaimed");
     TapPlacedTrap(player);
-    player.WaitForText(kNetworkError, 40);
+    player.WaitForText(outcome.message, 40);
     player.Network().Restore();
     CloseMessage();
     if (outcome.serverActs) break;

@@ -118,7 +118,8 @@ void PetCatchController::CaculateTime() {
 
 void PetCatchController::CalculatePetSpawn() {
   // A quick walker can outrun the request, and would meet no pet or the previous one.
-  const bool isPetKnown = PetGenerateRepository::Instance->requestsUnderWay == 0;
+  const bool isPetKnown =
+      PetGenerateRepository::Instance->requestsUnderWay == 0 && PetGenerateRepository::WildPet().id != 0;
   if (petCanBeSpawn && pedometer->steps >= randomSteps && isPetKnown) SpawnPet();
   if (isSpawned && isCollided) HandleHit();
   if (isSpawned) CountDownToLeaving();
@@ -176,8 +177,8 @@ void PetCatchController::HandleHit() {
 
   if (isCaught) {
     Invoke(&PetCatchController::PlayCongratulationMusic, kSuspenseSeconds);
+    // The tutorial ends with the catch that the server confirms.
     ++totalPetCatchedInToturial;
-    CatchTutorial::Finish();
     StartRoutine(canvasManager->OpenCongratulationPopUp());
   } else {
     Destroy(petClone, kSuspenseSeconds);

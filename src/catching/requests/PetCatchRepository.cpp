@@ -23,23 +23,20 @@ Routine PetCatchRepository::PostCatchingPet() {
           .Sign("checksum", petWaitingId, Device::UniqueIdentifier(), playerId));
 
   if (reply.Failed() || !reply) {
-    // The server may have caught the pet all the same: its list of the player's pets tells.
-    reply.ReportFailure("Catch pet error");
+    // Told, though the server may have caught the pet all the same: its list of the player's pets tells.
+    reply.Check("Catch pet error", claimStatusPopup);
     const std::optional<bool> caught = co_await FindCaughtPet(petWaitingId);
     if (caught == false) prefs.SettleCatch(petWaitingId, false);
     if (caught != true) {
       verdict = Verdict::Lost;
-      claimStatusPopup->OpenPopUp(reply.Failed() ? kNetworkError : kServerError);
       co_return;
     }
+  } else if (!reply.Accepted("Catch pet error", claimStatusPopup)) {
+    prefs.SettleCatch(petWaitingId, false);
+    verdict = Verdict::Lost;
+    co_return;
   } else {
     response = *reply;
-    if (response.IsError()) {
-      prefs.SettleCatch(petWaitingId, false);
-      verdict = Verdict::Lost;
-      claimStatusPopup->OpenPopUp(kServerError);
-      co_return;
-    }
   }
   verdict = Verdict::Caught;
   prefs.SettleCatch(petWaitingId, true);

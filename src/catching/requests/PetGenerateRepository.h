@@ -15,8 +15,9 @@ class PetGenerateRepository : public RepositoryBase {
   static const PetWaiting& WildPet() { return Instance->response.data; }
 
   Ref<ClaimStatusPopup> claimStatusPopup;
-  /// The reply that arrived last, whatever its code.
+  /// The wild pet that the server sent last.
   PetGenerateListResponse response;
+  /// Counts a request until the server has sent its pet.
   int requestsUnderWay = 0;
 
   Routine PostGeneratePet();

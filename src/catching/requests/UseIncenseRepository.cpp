@@ -108,8 +108,8 @@ Task<void> UseIncenseRepository::Use(int itemUserId) {
   ForgetUnconfirmed();
   respone = *reply;
   // A refusal has no duration: storing it would put out an incense that still burns.
-  if (respone.IsError()) {
-    claimStatusPopup->OpenPopUp(kServerError);
+  if (!respone.IsOk()) {
+    RawOutcome::TellRefusal("Use incense error", respone.desc, claimStatusPopup);
     co_return;
   }
   GamePlayerPrefs::getInstant().SaveTimeUseIncense(Clock::UtcNow(), respone.data.itemTypeChild,

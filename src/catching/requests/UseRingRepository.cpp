@@ -9,6 +9,7 @@
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/ItemRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
+#include "core/replies/BaseReponse.h"
 #include "core/replies/ShopReplies.h"
 #include "platform/Log.h"
 #include "platform/scene/Scenes.h"
@@ -51,8 +52,9 @@ Task<bool> UseRingRepository::Report() {
     rings.inDoubt = true;
     rings.Save();
   }
-  const RawOutcome outcome = co_await Send(Verb::Post, query);
-  if (outcome.ReportFailure("error", claimStatusPopup)) co_return false;
+  // A refusal took nothing, and a reply that cannot be read leaves them in doubt: either way they stay.
+  const auto outcome = co_await Post<BaseReponse>(query);
+  if (!outcome.Accepted("error", claimStatusPopup)) co_return false;
   UnreportedRings::Load().Settle(thrown);
   if (ringCount) ringCount->ringUsed -= thrown;
   co_return true;

@@ -17,12 +17,14 @@ void RawOutcome::TellFailure(const Ref<ClaimStatusPopup>& popup, const char* mes
   if (popup && !(offlineTold && response.IsTransportError())) popup->OpenPopUp(message ? message : FailureMessage());
 }
 
-void RawOutcome::TellUnreadable(const Ref<ClaimStatusPopup>& popup) {
-  if (popup) popup->OpenPopUp(kServerError);
+void RawOutcome::TellRefusal(std::string_view logLine, const std::string& desc,
+                             const Ref<ClaimStatusPopup>& popup) {
+  Log::Error(std::string(logLine) + ": refused, " + desc);
+  if (popup) popup->OpenPopUp(desc);
 }
 
-void RawOutcome::TellRefusal(const Ref<ClaimStatusPopup>& popup, const std::string& reason) {
-  if (popup) popup->OpenPopUp(reason);
+void RawOutcome::TellUnreadable(const Ref<ClaimStatusPopup>& popup) {
+  if (popup) popup->OpenPopUp(kServerError);
 }
 
 void RawOutcome::LogUnreadable() const {

@@ -22,7 +22,8 @@ class RawOutcome {
   /// A transport error, or an HTTP status of 400 or more.
   bool Failed() const { return response.Failed(); }
   /// When it failed: logs `logLine` with the reason and shows `message` in the popup, if one is given; by
-  /// default the words that fit the failure. Returns Failed().
+  /// default the words that fit the failure. Nothing is shown offline, which the token check has told.
+  /// Returns Failed().
   bool ReportFailure(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {},
                      const char* message = nullptr) const;
   /// What to tell the player of a request that brought nothing to go on with: the network message when no
@@ -31,6 +32,9 @@ class RawOutcome {
   /// Shows `message`, or the words that fit the failure, unless the phone was offline and the token check
   /// has told the player so already.
   void TellFailure(const Ref<ClaimStatusPopup>& popup, const char* message = nullptr) const;
+  /// A refusal is told in the server's words; the popup shows the server error when there are none.
+  static void TellRefusal(std::string_view logLine, const std::string& desc,
+                          const Ref<ClaimStatusPopup>& popup);
 
   HttpResponse response;
   /// The request went offline after the token check had said that there is no connection.
@@ -39,7 +43,6 @@ class RawOutcome {
  protected:
   void LogUnreadable() const;
   static void TellUnreadable(const Ref<ClaimStatusPopup>& popup);
-  static void TellRefusal(const Ref<ClaimStatusPopup>& popup, const std::string& reason);
 };
 
 /// One of three: the request failed, its reply was unreadable, or there is a reply, which `*` and `->` reach.
@@ -61,12 +64,12 @@ class Outcome : public RawOutcome {
     return reply.has_value();
   }
 
-  /// As Check, and a reply whose code is not "OK" is a refusal, which is told with the server's reason (or as
-  /// the server error when it gives none). Whether there is an accepted reply to go on with.
-  bool CheckAccepted(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {}) const {
+  /// Whether the server took the request: a readable reply whose code is "OK". Otherwise tells the player as
+  /// Check does, and a refusal in the server's words.
+  bool Accepted(std::string_view logLine, const Ref<ClaimStatusPopup>& popup = {}) const {
     if (!Check(logLine, popup)) return false;
     if (reply->IsOk()) return true;
-    TellRefusal(popup, reply->desc);
+    TellRefusal(logLine, reply->desc, popup);
     return false;
   }
 

@@ -6,6 +6,12 @@
 
 namespace wyldra {
 
+namespace {
+
+constexpr float kRetrySeconds = 10;
+
+}  // namespace
+
 std::string RepositoryBase::API_HOST() { return HOST_BASE() + "api"; }
 
 std::string RepositoryBase::HOST_BASE() {
@@ -22,6 +28,15 @@ Task<RawOutcome> RepositoryBase::Send(Verb verb, Query query, RequestBody body, 
   // The token check tells the player when there is no connection.
   const bool offlineTold = check == TokenCheck::Await && !Input::IsInternetReachable();
   co_return RawOutcome(std::move(response), offlineTold);
+}
+
+}  // namespace wyldra
+
+namespace wyldra {
+
+Task<void> RepositoryBase::PauseBeforeRetry() {
+  co_await WaitUntil([] { return Input::IsInternetReachable(); });
+  co_await WaitForSeconds(kRetrySeconds);
 }
 
 }  // namespace wyldra

@@ -45,9 +45,32 @@ class RepositoryBase : public Component {
     return Read<Reply>(Send(Verb::Post, std::move(query), RequestBody(), TokenCheck::Skip));
   }
 
+  /// Before a request is sent again whose reply the screen cannot do without: until the phone is online, and
+  /// then some seconds, so that a server in trouble is not pressed.
+  static Task<void> PauseBeforeRetry();
+  /// Asks until the server gives the reply, for a screen that cannot do without it. The first failure is told
+  /// in `tell`; the later tries, after PauseBeforeRetry, tell nothing, and neither do the other reads of this
+  /// repository until one of them is answered.
+  template <class Reply>
+  Task<Reply> GetUntilAccepted(Query query, const char* logLine, Ref<ClaimStatusPopup> tell) {
+    while (true) {
+      const Ref<ClaimStatusPopup> popup = isToldFailing ? Ref<ClaimStatusPopup>() : tell;
+      const Outcome<Reply> reply = co_await Get<Reply>(query);
+      if (reply.Accepted(logLine, popup)) {
+        isToldFailing = false;
+        co_return *reply;
+      }
+      isToldFailing = true;
+      co_await PauseBeforeRetry();
+    }
+  }
+
   /// The routine itself, for an endpoint whose reply is not read.
   Task<RawOutcome> Send(Verb verb, Query query, RequestBody body = RequestBody(),
                         TokenCheck check = TokenCheck::Await);
+
+  /// A request asked for until it comes has failed, and the player has been told.
+  bool isToldFailing = false;
 
  private:
   template <class Reply>

@@ -30,9 +30,10 @@ void TutorialPlayWithPet::OpenTutSwipeFoodToy() {
   popupTutSwipeFoodToy->SetActive(true);
 }
 
-void TutorialPlayWithPet::CloseTutSwipeFoodToy() {
-  popupTutSwipeFoodToy->SetActive(false);
-  GamePlayerPrefs::getInstant().SaveToturialPlayWithPet(1);
+void TutorialPlayWithPet::CloseTutSwipeFoodToy() { popupTutSwipeFoodToy->SetActive(false); }
+
+void TutorialPlayWithPet::Finish() {
+  if (!IsDone()) GamePlayerPrefs::getInstant().SaveToturialPlayWithPet(1);
 }
 
 }  // namespace wyldra

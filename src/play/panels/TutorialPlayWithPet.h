@@ -11,11 +11,13 @@ class TutorialPlayWithPet : public Component {
   Ref<GameObject> popupTutChooseFood, popupTutSpawnFood, popupTutSwipeFoodToy;
 
   static bool IsDone();
+  /// Ends the tutorial for good, once the server has taken the first throw.
+  static void Finish();
 
   void HideTutOpenListFood();
   void CloseTutSpawnFood();
   void OpenTutSwipeFoodToy();
-  /// Ends the tutorial for good.
+  /// At a throw, which ends the tutorial only once the server has taken it.
   void CloseTutSwipeFoodToy();
 
   void Start() override;

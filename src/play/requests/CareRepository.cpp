@@ -6,12 +6,11 @@
 #include "core/player/ItemRepository.h"
 #include "core/player/PetStorageRepository.h"
 #include "core/popups/ClaimStatusPopup.h"
-#include "core/requests/ChecksInternet.h"
-#include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/text/Culture.h"
 #include "play/items/ItemSwipe.h"
 #include "play/items/ItemUsing.h"
+#include "play/panels/TutorialPlayWithPet.h"
 
 namespace wyldra {
 
@@ -24,27 +23,15 @@ constexpr float kRetrySeconds = 10;
 
 bool CareRepository::Accepted(const Outcome<Reply<LevelUpDto>>& reply, std::string_view logLine,
                               const Ref<ItemSwipe>& thrown) {
-  if (reply && reply->IsOk()) return true;
-  Tell(reply, logLine);
+  if (reply.Accepted(logLine, claimStatusPopup)) {
+    // The first throw that the server took ends the tutorial; one it did not take leaves it to the next.
+    TutorialPlayWithPet::Finish();
+    return true;
+  }
   if (thrown) thrown->Refuse();
   needsSettling = true;
   if (!isSettling) StartRoutine(SettleWithServer());
   return false;
-}
-
-void CareRepository::Tell(const Outcome<Reply<LevelUpDto>>& reply, std::string_view logLine) {
-  if (reply.ReportFailure(logLine)) {
-    // Offline, the player reads the usual word of that, which the network message would cover.
-    const bool isOffline = reply.response.IsTransportError() && !Input::IsInternetReachable();
-    if (isOffline && ChecksInternet::instance) {
-      ChecksInternet::instance->CheckInternetConnection();
-    } else {
-      claimStatusPopup->OpenPopUp(kNetworkError);
-    }
-    return;
-  }
-  if (reply) Log::Error(std::string(logLine) + ": refused, " + reply->desc);
-  claimStatusPopup->OpenPopUp(reply ? kServerError : kNetworkError);
 }
 
 Routine CareRepository::SettleWithServer() {

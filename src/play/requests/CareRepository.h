@@ -14,7 +14,8 @@ class ItemSwipe;
 /// server refused, or whose reply failed or could not be read, is put right: the player is told, the thrown
 /// item's gains are dropped, and the pet and the item's count are read again from the server, which may have
 /// acted all the same. Offline, they are read once the phone is back online, and a reload that fails is tried
-/// again until the scene ends; neither tells the player more.
+/// again until the scene ends; neither tells the player more. Only a care that the server took ends the play
+/// tutorial.
 class CareRepository : public RepositoryBase {
  public:
   Ref<ClaimStatusPopup> claimStatusPopup;
@@ -25,7 +26,6 @@ class CareRepository : public RepositoryBase {
                 const Ref<ItemSwipe>& thrown);
 
  private:
-  void Tell(const Outcome<Reply<LevelUpDto>>& reply, std::string_view logLine);
   Routine SettleWithServer();
   /// Whether both came.
   Task<bool> ReloadPetAndCount();

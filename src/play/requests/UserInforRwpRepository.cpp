@@ -1,7 +1,7 @@
 #include "play/requests/UserInforRwpRepository.h"
 
 #include "core/player/PetIsPlaying.h"
-#include "platform/Log.h"
+#include "core/popups/ClaimStatusPopup.h"
 
 namespace wyldra {
 namespace {
@@ -17,11 +17,12 @@ void UserInforRwpRepository::Awake() {
 
 Routine UserInforRwpRepository::GetUserInforPWPAPI() {
   webRequest = WebRequest();
-  const auto reply = co_await Get<UserInforReponse>(Query(urlUserInfor));
-  if (!reply.Check("Player record error")) co_return;
-  reponse = *reply;
+  // Asked until it comes, so that the crystals shown are the server's.
+  const Ref<ClaimStatusPopup> tell = FindByType<ClaimStatusPopup>();
+  const UserInforReponse reply =
+      co_await GetUntilAccepted<UserInforReponse>(Query(urlUserInfor), "Player record error", tell);
+  reponse = reply;
   PetIsPlaying::instance->numCrystals = NumCrystals();
-  if (reponse.IsError()) Log::Error("The player record was refused");
 }
 
 }  // namespace wyldra

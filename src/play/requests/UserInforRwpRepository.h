@@ -11,7 +11,7 @@ class UserInforRwpRepository : public RepositoryBase, public CrystalSource {
  public:
   static inline Ref<UserInforRwpRepository> Instance;
 
-  /// The last reply, whatever its code.
+  /// The last record that the server gave.
   UserInforReponse reponse;
 
   void GetUserInforPWP() { StartRoutine(GetUserInforPWPAPI()); }

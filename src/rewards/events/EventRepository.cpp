@@ -15,7 +15,7 @@ void EventRepository::Start() {
 
 Routine EventRepository::ShowEvent(bool untold) {
   const auto reply = co_await Get<EventResponses>(Query(urlEvent));
-  if (!reply.CheckAccepted("error", untold ? nullptr : claimStatusPopup)) {
+  if (!reply.Accepted("error", untold ? nullptr : claimStatusPopup)) {
     // The day is not used up, so the events are asked for again when the player has closed the message.
     if (untold) co_return;
     claimStatusPopup->ReloadWhenClosed([events = Ref<EventRepository>(this)] {

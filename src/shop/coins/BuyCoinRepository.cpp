@@ -4,6 +4,7 @@
 #include "core/popups/ClaimStatusPopup.h"
 #include "shop/coins/GoldButtonController.h"
 #include "shop/coins/PopUpSuccess.h"
+#include "shop/items/BuyItemRepository.h"
 
 namespace wyldra {
 
@@ -27,8 +28,11 @@ Routine BuyCoinRepository::BuyCoin() {
     popUpSuccessScripts->OpenBuySuccessPopUp();
     // Not as a routine of this entry: closing the shop would end it, and leave the old balances on screen.
     UserInforRepository::Instance->GetUserInformation();
-  } else {
+  } else if (BuyItemRepository::LacksMoney(response)) {
     popUpSuccessScripts->OpenBuyFaildPopUp();
+  } else {
+    // Its own popup speaks of diamonds that fall short, which is not every refusal.
+    RawOutcome::TellRefusal("error", response.desc, claimStatusPopup);
   }
 }
 

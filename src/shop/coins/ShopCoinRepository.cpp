@@ -7,12 +7,12 @@
 namespace wyldra {
 
 Routine ShopCoinRepository::GetShopGoldData() {
-  const auto reply = co_await Get<ShopCoinReponse>(Query(urlShopCoin));
-  if (!reply.Check("error", claimStatusPopup)) co_return;
-  reponse = *reply;
+  // Asked until it comes, so that the coin shop lists what the server offers.
+  const ShopCoinReponse reply =
+      co_await GetUntilAccepted<ShopCoinReponse>(Query(urlShopCoin), "error", claimStatusPopup);
+  reponse = reply;
   onLoaded.Raise();
   if (GlobalControl::Instance->isAmountCoin) IAPManager::instants->OpenIAPcanvas();
-  if (reponse.IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
 }
 
 }  // namespace wyldra

@@ -20,13 +20,13 @@ class BuyItemRepository : public RepositoryBase {
   Ref<ClaimStatusPopup> claimStatusPopup;
 
   void BuyItemButton() { StartRoutine(BuyItem()); }
+  /// Whether the server refused for want of gold or diamonds, which the currency shops can mend.
+  static bool LacksMoney(const BaseReponse& refusal);
 
   void Start() override;
 
  private:
   Routine BuyItem();
-  /// Whether the server refused for want of gold or diamonds, which the currency shops can mend.
-  static bool LacksMoney(const BaseReponse& refusal);
   /// Reports the purchase to analytics, and keeps its query in `parmas`.
   Query Order(const std::string& amount, const std::string& itemId);
 

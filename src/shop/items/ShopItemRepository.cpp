@@ -12,9 +12,10 @@ void ShopItemRepository::Start() {
 }
 
 Routine ShopItemRepository::GetShopItemData() {
-  const auto reply = co_await Get<ShopGetItemListReponse>(Query(urlShopItem));
-  if (!reply.Check("error", claimStatusPopup)) co_return;
-  reponse = *reply;
+  // Asked until it comes, so that the shop lists what the server sells.
+  const ShopGetItemListReponse reply =
+      co_await GetUntilAccepted<ShopGetItemListReponse>(Query(urlShopItem), "error", claimStatusPopup);
+  reponse = reply;
   onLoaded.Raise();
 
   GlobalControl& global = *GlobalControl::Instance;
@@ -22,7 +23,6 @@ Routine ShopItemRepository::GetShopItemData() {
     if (offer.id == kRingPackId) global.items = offer;
   }
   if (global.getShopItem || global.isBuyTraps || global.isBuyRing) shopItemManager->OpenItemShopCanvas();
-  if (reponse.IsError()) claimStatusPopup->OpenPopUp(kNetworkError);
 }
 
 }  // namespace wyldra

@@ -25,7 +25,7 @@ void ProfileRepository::Change(Task<Outcome<UserInforReponse>> request, const ch
 Routine ProfileRepository::Confirm(Task<Outcome<UserInforReponse>> request, const char* confirmation) {
   const auto reply = co_await std::move(request);
   UserInforRepository& holder = *UserInforRepository::Instance;
-  if (reply.CheckAccepted("error", claimStatusPopup)) {
+  if (reply.Accepted("error", claimStatusPopup)) {
     holder.GetUserInformation();
     co_return claimStatusPopup->OpenPopUp(confirmation);
   }

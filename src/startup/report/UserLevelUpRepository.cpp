@@ -30,7 +30,7 @@ void UserLevelUpRepository::CheckUserLevelUp() {
 void UserLevelUpRepository::UserLevelUpAPI() { UserLevelUpCourier::Find().Send(); }
 
 void UserLevelUpRepository::Receive(const Outcome<UserLevelUpResponse>& reply) {
-  if (reply.CheckAccepted("error", claimStatusPopup)) return Show(*reply);
+  if (reply.Accepted("error", claimStatusPopup)) return Show(*reply);
   if (reply) reponses = *reply;
   // The server may have paid the level though its reply went astray, so the record is read again.
   UserInforRepository::Instance->GetUserInformation();

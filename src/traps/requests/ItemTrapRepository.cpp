@@ -6,10 +6,11 @@
 namespace wyldra {
 
 Routine ItemTrapRepository::GetItemData() {
-  const auto reply = co_await Get<ItemReponses>(Query(ItemRepository::urlItem));
-  // A refusal lists nothing, and without its item the next trap could not be reported.
-  if (!reply.Check("error", claimStatusPopup) || reply->IsError()) co_return;
-  response = *reply;
+  // Asked until it comes, so that the counts in hand are the server's. A refusal lists nothing, and without
+  // its item the next trap could not be reported.
+  const ItemReponses reply =
+      co_await GetUntilAccepted<ItemReponses>(Query(ItemRepository::urlItem), "error", claimStatusPopup);
+  response = reply;
   for (const Items& item : response.data) {
     if (TrapSupply* supply = trapSceneController->SupplyOf(item.name)) {
       supply->trapNumClient = supply->TrapCount = item.quality;

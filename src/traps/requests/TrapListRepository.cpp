@@ -22,15 +22,18 @@ void TrapListRepository::Start() {
 
 Routine TrapListRepository::GetTrapList() {
   if (!std::exchange(trapSceneController->firstTimeCalled, false)) co_await NextFrame();
-  const bool loaded = co_await Load();
-  if (loaded) StandTraps();
+  // Asked until it comes, so that the traps that the server holds come to stand.
+  const TrapListResponse reply =
+      co_await GetUntilAccepted<TrapListResponse>(Query(urlTrapList), "Trap List Error", claimStatusPopup);
+  response = reply;
+  StandTraps();
 }
 
 Routine TrapListRepository::ReloadTrapList() { co_await Load(); }
 
 Task<bool> TrapListRepository::Load() {
   const auto reply = co_await Get<TrapListResponse>(Query(urlTrapList));
-  if (!reply.Check("Trap List Error", claimStatusPopup)) co_return false;
+  if (!reply.Accepted("Trap List Error", claimStatusPopup)) co_return false;
   response = *reply;
   co_return true;
 }

@@ -26,7 +26,7 @@ class TrapListRepository : public RepositoryBase {
   void Start() override;
 
  private:
-  /// Tells whether there was a reply.
+  /// Tells whether the server gave its list.
   Task<bool> Load();
   void StandTraps();
   /// The record at that place in the list, at its spawn point.

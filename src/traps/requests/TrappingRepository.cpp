@@ -4,6 +4,7 @@
 
 #include "core/popups/ClaimStatusPopup.h"
 #include "traps/TrapSceneController.h"
+#include "traps/TutorialSetTrap.h"
 #include "traps/placed/ActiveTrapController.h"
 #include "traps/requests/ItemTrapRepository.h"
 #include "traps/requests/TrapListRepository.h"
@@ -26,14 +27,16 @@ Routine TrappingRepository::TrappingPet(Ref<GameObject> trap, int itemId, float 
     TrapListRepository::Instance->ShowTrapsAsServerHolds();
   } else {
     response = *reply;
-    if (response.IsError()) {
+    if (!response.IsOk()) {
       TakeBack(*trap);
-      claimStatusPopup->OpenLocalized("This trap could not be set.");
+      RawOutcome::TellRefusal("Pet Trap Error", response.desc, claimStatusPopup);
     } else if (IsStanding(response.data.id)) {
       // The list stood it while this reply was on its way.
       trap->Get<ActiveTrapController>()->Withdraw();
     } else {
       trap->Get<ActiveTrapController>()->SetInfo(response.data);
+      // Only a trap that the server has set is the first trap's to speak of.
+      if (TutorialSetTrap::IsUnfinished()) FindByType<TutorialSetTrap>()->OpenTutClaimTrap();
     }
   }
   ItemTrapRepository::Instance->Reload();
@@ -43,6 +46,8 @@ void TrappingRepository::TakeBack(GameObject& trap) {
   TrapSceneController& scene = FindByType<TrapSceneController>();
   scene.ChangeLocalCount(*scene.SupplyOf(FindTrapKind(&TrapKind::placedTag, trap.tag)->itemName), +1);
   trap.Get<ActiveTrapController>()->Withdraw();
+  // The first trap is still to be thrown.
+  if (TutorialSetTrap::IsUnfinished()) FindByType<TutorialSetTrap>()->OpenTutSwipeRing();
 }
 
 bool TrappingRepository::IsStanding(int logTrapId) {

@@ -55,8 +55,8 @@ void TrapThrowing::AddForceTrap(float dis, const std::string& count) {
 
 void TrapThrowing::OnTriggerEnter(Collider& other) {
   if (other.Object().tag != kGroundTag) return;
+  // The claim tutorial waits for the server's word that the trap is set.
   trapSceneController->TrapSpawn(trapName, Vec3(0));
-  if (TutorialSetTrap::IsUnfinished()) tutorialSetTrap->OpenTutClaimTrap();
 }
 
 }  // namespace wyldra
