@@ -39,7 +39,7 @@ void SignInAsGuest(TestPlayer& player) {
 
 namespace {
 
-void SignInAgainAs(TestPlayer& player, const std::string& deviceId) {
+void RestartAs(TestPlayer& player, const std::string& deviceId) {
   GamePlayerPrefs::getInstant().ForgetAccessToken();
   const std::filesystem::path file = Device::DataPath("device-id");
   if (deviceId.empty()) {
@@ -48,17 +48,25 @@ void SignInAgainAs(TestPlayer& player, const std::string& deviceId) {
     std::ofstream(file) << deviceId << '\n';
   }
   player.Restart();
-  SignInAsGuest(player);
 }
 
 }  // namespace
 
-PhoneHolder HandPhoneToNewGuest(TestPlayer& player) {
+PhoneHolder HandPhoneToNewcomer(TestPlayer& player) {
   PhoneHolder before{Device::UniqueIdentifier()};
-  SignInAgainAs(player, "");
+  RestartAs(player, "");
   return before;
 }
 
-void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder) { SignInAgainAs(player, holder.deviceId); }
+PhoneHolder HandPhoneToNewGuest(TestPlayer& player) {
+  PhoneHolder before = HandPhoneToNewcomer(player);
+  SignInAsGuest(player);
+  return before;
+}
+
+void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder) {
+  RestartAs(player, holder.deviceId);
+  SignInAsGuest(player);
+}
 
 }  // namespace wyldra::test
