@@ -198,10 +198,17 @@ TEST_F(ServerHttp, RequestsSentBeforeTheFirstReplyAreEachAnsweredInTurnAndTheLin
   EXPECT_THAT(later->head, HasSubstr("Keep-Alive"));
 }
 
-TEST_F(ServerHttp, AMalformedBodyLengthIsTurnedAwayAtOnceAndTheLineCloses) {
+TEST_F(ServerHttp, AMalformedOrHugeBodyLengthIsTurnedAwayAtOnceAndTheLineCloses) {
   Client client = Guest();
   const Json before = client.Belongings();
-  for (const std::string length : {"-1", "99999999999999999999", "12abc", "2\r\nContent-Length: 3"}) {
+  const std::pair<std::string, int> lengths[] = {{"-1", 400},
+                                                 {"99999999999999999999", 400},
+                                                 {"12abc", 400},
+                                                 {"2\r\nContent-Length: 3", 400},
+                                                 // Longer than any request that is read: its body is not awaited.
+                                                 {"12345678901234567890", 413},
+                                                 {"99999999999", 413}};
+  for (const auto& [length, status] : lengths) {
     SCOPED_TRACE(length);
     Wire wire(client.address.rootUrl);
     const auto start = std::chrono::steady_clock::now();
@@ -212,7 +219,7 @@ TEST_F(ServerHttp, AMalformedBodyLengthIsTurnedAwayAtOnceAndTheLineCloses) {
     RecordProperty("milliseconds " + length.substr(0, 20),
                    std::to_string(Milliseconds(std::chrono::steady_clock::now() - start).count()));
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(reply->status, status);
     EXPECT_THAT(reply->head, HasSubstr("Connection: close"));
     EXPECT_TRUE(wire.Closed());
   }

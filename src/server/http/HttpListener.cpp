@@ -216,10 +216,12 @@ class HttpListener::Impl : private httplib::Server {
       });
       if (whole) Respond(request, std::move(body), response);
     };
-    // Answered at once, before httplib waits for a body of that length.
+    // Answered at once, before httplib waits for a body of that length. A body longer than a request may
+    // grow would never be read whole, so it is not waited for either.
     set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-      if (BodyLength(request)) return HandlerResponse::Unhandled;
-      response.status = 400;
+      const std::optional<std::uint64_t> length = BodyLength(request);
+      if (length && *length <= kLargestRequestBytes) return HandlerResponse::Unhandled;
+      response.status = length ? 413 : 400;
       return HandlerResponse::Handled;
     });
     set_payload_max_length(kLargestBodyBytes);
@@ -282,7 +284,8 @@ class HttpListener::Impl : private httplib::Server {
       const std::optional<std::uint64_t> length = BodyLength(parsed);
       // httplib reads a body only for the verbs that carry one, and a body in chunks has no length to check.
       const bool bodyRead = parsed.method == "POST" || parsed.method == "PUT";
-      last = !length || parsed.has_header("Transfer-Encoding") || (*length > 0 && !bodyRead);
+      last = !length || *length > kLargestRequestBytes || parsed.has_header("Transfer-Encoding") ||
+             (*length > 0 && !bodyRead);
       if (last) {
         parsed.headers.erase("Connection");
         parsed.set_header("Connection", "close");
