@@ -107,6 +107,8 @@ TEST_F(ServerHttp, StrayAndOversizedRequestsAreTurnedAway) {
   EXPECT_EQ(client.Get("/AttendanceRewards/Claim").status, 405);
   EXPECT_EQ(client.Get("/" + std::string(8000, 'x')).status, 404);
   EXPECT_EQ(client.Post("/AttendanceRewards/Claim", std::string(1 << 20, 'x')).status, 413);
+  // Longer than any request that is read, and still told so.
+  EXPECT_EQ(client.Post("/AttendanceRewards/Claim", std::string(3 << 20, 'x')).status, 413);
   EXPECT_EQ(Guest().Get("/" + std::string(100'000, 'x')).status, 414);
   EXPECT_EQ(Guest().Get("/" + std::string(4 << 20, 'x')).status, 0);
   EXPECT_EQ(Guest().Belongings(), before);
