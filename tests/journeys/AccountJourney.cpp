@@ -6,6 +6,7 @@
 
 #include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
+#include "core/player/UserInforRepository.h"
 #include "core/requests/SystemConfig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/PreferenceStore.h"
@@ -14,6 +15,7 @@
 #include "platform/text/Culture.h"
 #include "platform/ui/InputField.h"
 #include "startup/settings/SoundManager.h"
+#include "support/CatchSteps.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
 
@@ -245,6 +247,65 @@ TEST_F(AccountJourney, RegisteringWithoutACodeLeadsToTheHubWithoutABonus) {
   CloseEventOfTheDay(player);
   EXPECT_TRUE(player.Sees("Mira"));
   EXPECT_FALSE(player.Sees("CONGRATULATIONS!"));
+}
+
+TEST_F(AccountJourney, APersonWhoRegistersOnAnotherPlayersPhoneStartsFromTheirOwnRecords) {
+  GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  // The first player has seen today's event, done the catching lesson, and walked steps not yet reported.
+  SignInAsGuest(player);
+  prefs.SaveToturialCatchPet(1);
+  prefs.SaveStep(25);
+  const int first = prefs.PlayerId();
+
+  // A newcomer registers, and the hub opens before the server has sent their record.
+  const PhoneHolder firstHolder = HandPhoneToNewcomer(player);
+  player.Network().Delay("/UserInfor/UserInfor");
+  Register("Brigid", "a long secret", "");
+  WaitForHub(player);
+  EXPECT_NE(prefs.PlayerId(), first);
+  player.WaitUntil([&] { return player.CanTap("CloseEventPopUp"); }, 5, "the newcomer's event of the day");
+  CloseEventOfTheDay(player);
+  EXPECT_TRUE(player.Sees("Go for a walk and catch a wild pet!"));
+  EXPECT_FALSE(player.Sees("Feed your pet and play together!"));
+  player.Network().Restore();
+  player.WaitUntil([&] { return prefs.IsPlayerConfirmed(); }, 5, "the newcomer's record");
+  player.Wait(0.5f);
+  EXPECT_EQ(player.Find<UserInforRepository>().totalStep->text, "0");
+
+  // The first player comes back to their own lesson and steps, which are reported for them.
+  HandPhoneBack(player, firstHolder);
+  ASSERT_EQ(prefs.PlayerId(), first);
+  EXPECT_EQ(prefs.GetToturialCatchPet(), 1);
+  player.WaitUntil([&] { return Record()["totalStep"] == 25; }, 5, "the first player's steps reported");
+  EXPECT_FALSE(player.Sees("Go for a walk and catch a wild pet!"));
+}
+
+TEST_F(AccountJourney, WhatANewcomerDoesBeforeTheServerHasNamedThemIsKeptForThem) {
+  GamePlayerPrefs& prefs = GamePlayerPrefs::getInstant();
+  SignInAsGuest(player);
+  prefs.SaveStep(25);
+  const PhoneHolder firstHolder = HandPhoneToNewcomer(player);
+
+  // The newcomer registers, and walks until a pet appears while the server will not send their record.
+  player.Network().Fail("/UserInfor/UserInfor", 500);
+  Register("Brigid", "a long secret", "");
+  WaitForHub(player);
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(1);
+  CloseEventOfTheDay(player);
+  EnterCatchScene(player);
+  WalkUntilPetAppears(player);
+  const int walked = prefs.GetStep();
+  ASSERT_GT(walked, 0);
+  player.Network().Restore();
+  player.TapWhenReady("ClosePopUp");
+  LeaveCatchScene(player);
+  player.WaitUntil([&] { return Record()["totalStep"] == walked; }, 8, "the newcomer's steps reported");
+
+  HandPhoneBack(player, firstHolder);
+  player.WaitUntil([&] { return Record()["totalStep"] == 25; }, 8, "the first player's steps reported");
+  player.Wait(2);
+  EXPECT_EQ(Record()["totalStep"], 25);
 }
 
 TEST_F(AccountJourney, ARegisteredPlayersProfileIsFilledWholeInEachCulture) {

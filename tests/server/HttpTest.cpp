@@ -107,6 +107,8 @@ TEST_F(ServerHttp, StrayAndOversizedRequestsAreTurnedAway) {
   EXPECT_EQ(client.Get("/AttendanceRewards/Claim").status, 405);
   EXPECT_EQ(client.Get("/" + std::string(8000, 'x')).status, 404);
   EXPECT_EQ(client.Post("/AttendanceRewards/Claim", std::string(1 << 20, 'x')).status, 413);
+  // Longer than any request that is read, and still told so.
+  EXPECT_EQ(client.Post("/AttendanceRewards/Claim", std::string(3 << 20, 'x')).status, 413);
   EXPECT_EQ(Guest().Get("/" + std::string(100'000, 'x')).status, 414);
   EXPECT_EQ(Guest().Get("/" + std::string(4 << 20, 'x')).status, 0);
   EXPECT_EQ(Guest().Belongings(), before);
@@ -198,10 +200,17 @@ TEST_F(ServerHttp, RequestsSentBeforeTheFirstReplyAreEachAnsweredInTurnAndTheLin
   EXPECT_THAT(later->head, HasSubstr("Keep-Alive"));
 }
 
-TEST_F(ServerHttp, AMalformedBodyLengthIsTurnedAwayAtOnceAndTheLineCloses) {
+TEST_F(ServerHttp, AMalformedOrHugeBodyLengthIsTurnedAwayAtOnceAndTheLineCloses) {
   Client client = Guest();
   const Json before = client.Belongings();
-  for (const std::string length : {"-1", "99999999999999999999", "12abc", "2\r\nContent-Length: 3"}) {
+  const std::pair<std::string, int> lengths[] = {{"-1", 400},
+                                                 {"99999999999999999999", 400},
+                                                 {"12abc", 400},
+                                                 {"2\r\nContent-Length: 3", 400},
+                                                 // Longer than any request that is read: its body is not awaited.
+                                                 {"12345678901234567890", 413},
+                                                 {"99999999999", 413}};
+  for (const auto& [length, status] : lengths) {
     SCOPED_TRACE(length);
     Wire wire(client.address.rootUrl);
     const auto start = std::chrono::steady_clock::now();
@@ -212,7 +221,7 @@ TEST_F(ServerHttp, AMalformedBodyLengthIsTurnedAwayAtOnceAndTheLineCloses) {
     RecordProperty("milliseconds " + length.substr(0, 20),
                    std::to_string(Milliseconds(std::chrono::steady_clock::now() - start).count()));
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(reply->status, status);
     EXPECT_THAT(reply->head, HasSubstr("Connection: close"));
     EXPECT_TRUE(wire.Closed());
   }

@@ -39,7 +39,7 @@ void SignInAsGuest(TestPlayer& player) {
 
 namespace {
 
-void SignInAgainAs(TestPlayer& player, const std::string& deviceId) {
+void RestartAs(TestPlayer& player, const std::string& deviceId) {
   GamePlayerPrefs::getInstant().ForgetAccessToken();
   const std::filesystem::path file = Device::DataPath("device-id");
   if (deviceId.empty()) {
@@ -48,23 +48,25 @@ void SignInAgainAs(TestPlayer& player, const std::string& deviceId) {
     std::ofstream(file) << deviceId << '\n';
   }
   player.Restart();
-  SignInAsGuest(player);
 }
 
 }  // namespace
 
-PhoneHolder HandPhoneToNewGuest(TestPlayer& player) {
+PhoneHolder HandPhoneToNewcomer(TestPlayer& player) {
   PhoneHolder before{Device::UniqueIdentifier()};
-  SignInAgainAs(player, "");
+  RestartAs(player, "");
+  return before;
+}
+
+PhoneHolder HandPhoneToNewGuest(TestPlayer& player) {
+  PhoneHolder before = HandPhoneToNewcomer(player);
+  SignInAsGuest(player);
   return before;
 }
 
 PhoneHolder HandPhoneToNewAccount(TestPlayer& player, const std::string& name) {
-  PhoneHolder before{Device::UniqueIdentifier()};
   // An account is the phone's: one registered on this identity would be the player before's own.
-  GamePlayerPrefs::getInstant().ForgetAccessToken();
-  std::filesystem::remove(Device::DataPath("device-id"));
-  player.Restart();
+  PhoneHolder before = HandPhoneToNewcomer(player);
   player.TapWhenReady("RegisterButton");
   player.Wait(0.5f);
   player.Fill("userName", name);
@@ -74,6 +76,9 @@ PhoneHolder HandPhoneToNewAccount(TestPlayer& player, const std::string& name) {
   return before;
 }
 
-void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder) { SignInAgainAs(player, holder.deviceId); }
+void HandPhoneBack(TestPlayer& player, const PhoneHolder& holder) {
+  RestartAs(player, holder.deviceId);
+  SignInAsGuest(player);
+}
 
 }  // namespace wyldra::test

@@ -23,8 +23,10 @@ struct PhoneHolder {
   std::string deviceId;
 };
 
-/// Another player takes the phone: its token is forgotten and its identity reset, so that after a restart a new
-/// guest signs in, and reaches the hub. Gives the player who held it before.
+/// Another person takes the phone: its token is forgotten and its identity reset, and the game starts again
+/// at the sign-in screen. Gives the player who held it before.
+PhoneHolder HandPhoneToNewcomer(TestPlayer& player);
+/// The same, and the newcomer signs in as a new guest and reaches the hub.
 PhoneHolder HandPhoneToNewGuest(TestPlayer& player);
 /// Another player takes the phone, whose identity is reset, registers an account of their own on the first
 /// screen, and reaches the hub. Gives the player who held it before.

@@ -196,8 +196,17 @@ void GamePlayerPrefs::SaveRefreshToken(const std::string& refreshToken) { Save(k
 std::string GamePlayerPrefs::GetRefreshToken() const { return Read(kRefreshToken); }
 
 void GamePlayerPrefs::SaveUserInfo(std::shared_ptr<UserInforDto> record) {
-  userInfo = std::move(record);
   playerConfirmed = true;
+  StoreRecord(std::move(record));
+}
+
+void GamePlayerPrefs::SaveSignedInPlayer(int playerId) {
+  if (playerId == 0 || playerId == PlayerId()) return;
+  StoreRecord(std::make_shared<UserInforDto>(UserInforDto{.id = playerId}));
+}
+
+void GamePlayerPrefs::StoreRecord(std::shared_ptr<UserInforDto> record) {
+  userInfo = std::move(record);
   if (const int before = PlayerId(); userInfo->id != 0 && userInfo->id != before) {
     ChangePlayer(before, userInfo->id);
   }

@@ -35,6 +35,10 @@ class GamePlayerPrefs {
   /// Adopts the record itself, which the caller and the cache then share. A record of another player puts the
   /// records kept for the player before aside, and brings back those kept for this one.
   void SaveUserInfo(std::shared_ptr<UserInforDto> record);
+  /// The phone has signed in as an account whose record the server has yet to send. When it is another
+  /// player's, the records kept for the player before go aside at once, so that nothing done meanwhile is
+  /// kept for them, and the cached record names only the new player until the server's copy is stored.
+  void SaveSignedInPlayer(int playerId);
   /// Refills the shared record from the store. Its reals come back with a float's precision.
   std::shared_ptr<UserInforDto> GetUserInfo();
   /// The stored record's player, whom the notes kept for the server belong to.
@@ -118,6 +122,8 @@ class GamePlayerPrefs {
   DateTime timeSaveAcesessTokent = Clock::UtcNow() - 2 * TIME_CACHE_ACCESSE_TOKENT;
   bool playerConfirmed = false;
 
+  /// Stores the record, and hands the records kept for a player over when it is another player's.
+  void StoreRecord(std::shared_ptr<UserInforDto> record);
   /// Written with the next save.
   void WriteCatchUnconfirmed(const std::vector<int>& inDoubt) const;
 };

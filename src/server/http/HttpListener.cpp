@@ -22,6 +22,8 @@ constexpr std::size_t kLargestBodyBytes = 16 << 10;
 /// Well above the largest body, so that a caller who overdoes it is still told so.
 constexpr std::uint64_t kLargestRequestBytes = 2 << 20;
 constexpr int kIdleMilliseconds = 120'000;
+/// How long the rest of a body refused for its length is awaited, a block at a time, before the line closes.
+constexpr int kDrainMilliseconds = 100;
 constexpr std::chrono::milliseconds kAcceptRetry{10};
 
 void TurnOn(int socket, int level, int option) {
@@ -216,10 +218,12 @@ class HttpListener::Impl : private httplib::Server {
       });
       if (whole) Respond(request, std::move(body), response);
     };
-    // Answered at once, before httplib waits for a body of that length.
+    // Answered at once, before httplib waits for a body of that length. A body longer than a request may
+    // grow would never be read whole, so it is not waited for either.
     set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-      if (BodyLength(request)) return HandlerResponse::Unhandled;
-      response.status = 400;
+      const std::optional<std::uint64_t> length = BodyLength(request);
+      if (length && *length <= kLargestRequestBytes) return HandlerResponse::Unhandled;
+      response.status = length ? 413 : 400;
       return HandlerResponse::Handled;
     });
     set_payload_max_length(kLargestBodyBytes);
@@ -267,13 +271,26 @@ class HttpListener::Impl : private httplib::Server {
     SocketStream stream(socket, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
                         static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
     bool closed = false;
-    while (!closed && stream.Await(kIdleMilliseconds) && ServeOne(stream, closed)) {
+    bool bodyRefused = false;
+    while (!closed && stream.Await(kIdleMilliseconds) && ServeOne(stream, closed, bodyRefused)) {
+    }
+    // A caller still sending the body would meet a reset rather than the refusal, so what comes at once is
+    // taken first, up to the most that a request may hold.
+    if (bodyRefused) Drain(stream);
+  }
+
+  static void Drain(SocketStream& stream) {
+    std::array<char, 4096> bytes{};
+    for (std::uint64_t taken = 0; taken < kLargestRequestBytes && stream.Await(kDrainMilliseconds);) {
+      const ssize_t received = stream.read(bytes.data(), bytes.size());
+      if (received <= 0) return;
+      taken += static_cast<std::uint64_t>(received);
     }
   }
 
   /// Answers the next request, in the order that the requests came. Whether the connection can go on:
   /// only when this request ended where it said it would, so that the next one starts on its first byte.
-  bool ServeOne(httplib::Stream& stream, bool& closed) {
+  bool ServeOne(httplib::Stream& stream, bool& closed, bool& bodyRefused) {
     RequestStream request(stream);
     std::optional<std::uint64_t> end;
     bool last = true;
@@ -282,7 +299,8 @@ class HttpListener::Impl : private httplib::Server {
       const std::optional<std::uint64_t> length = BodyLength(parsed);
       // httplib reads a body only for the verbs that carry one, and a body in chunks has no length to check.
       const bool bodyRead = parsed.method == "POST" || parsed.method == "PUT";
-      last = !length || parsed.has_header("Transfer-Encoding") || (*length > 0 && !bodyRead);
+      bodyRefused = length && *length > kLargestRequestBytes;
+      last = !length || bodyRefused || parsed.has_header("Transfer-Encoding") || (*length > 0 && !bodyRead);
       if (last) {
         parsed.headers.erase("Connection");
         parsed.set_header("Connection", "close");

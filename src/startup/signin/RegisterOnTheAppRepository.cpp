@@ -32,6 +32,9 @@ Routine RegisterOnTheAppRepository::GetRegisterOnTheApp() {
   }
 
   GamePlayerPrefs::getInstant().SaveAccessToken(reply->data.accessToken);
+  // Of the reply's record only the player is kept, so that what this player does before the server's copy of
+  // it comes is kept for them, and not for whoever played on the phone before.
+  GamePlayerPrefs::getInstant().SaveSignedInPlayer(reply->data.userInfor.id);
   BonusRefRepository::Instance->BonusRef();
   AnalyticsReporter::GetInstant().AnalyticsCreateNewUser(reply->data.userInfor.email);
 }
