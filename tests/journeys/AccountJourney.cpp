@@ -417,6 +417,7 @@ TEST_F(AccountJourney, AHubWhoseServerHangsOrTalksRubbishKeepsItsStoredData) {
     player.Wait(0.5f);
     EXPECT_THAT(player.Texts(), testing::IsSupersetOf({name, std::string("1,000")}));
     EXPECT_TRUE(player.CanTap("OpenSettingsCanvas"));
+    EXPECT_FALSE(player.Sees("No pets yet")) << "the player's pets are on the server still";
   }
 }
 
