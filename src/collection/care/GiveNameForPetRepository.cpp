@@ -18,7 +18,7 @@ void GiveNameForPetRepository::GiveNameForPet() {
   if (!CommitEdit(nameOfPet)) return;
   if (nameOfPet->text.empty()) {
     nameOfPet->text = nameBeforeEdit;
-    return claimStatusPopup->OpenPopUp("The Pet Name field is required");
+    return claimStatusPopup->OpenLocalized("The Pet Name field is required");
   }
   StartRoutine(SendName(nameOfPet->text));
 }
@@ -36,7 +36,7 @@ Routine GiveNameForPetRepository::SendName(std::string petName) {
     reply.ReportFailure("Naming the pet failed");
     reply.TellFailure(claimStatusPopup);
   } else if (reply->IsError()) {
-    claimStatusPopup->OpenPopUp("Change name failed");
+    claimStatusPopup->OpenLocalized("Change name failed");
   }
 }
 

@@ -43,7 +43,11 @@ Routine TrapClaimedRepository::ClaimedTrap(int logTrapId, bool claimByDiamond) {
 
 void TrapClaimedRepository::ShowRefusal(int logTrapId) {
   placeTrapUI->CloseDummyPopUp();
-  claimStatusPopup->OpenPopUp(response.desc.empty() ? kCannotCollect : response.desc);
+  if (response.desc.empty()) {
+    claimStatusPopup->OpenLocalized(kCannotCollect);
+  } else {
+    claimStatusPopup->OpenPopUp(response.desc);
+  }
   GiveBack(logTrapId);
 }
 
