@@ -86,9 +86,9 @@ Task<bool> PetsLevelUpRepository::Request(std::string petUserId, const char* fai
 }
 
 Task<void> PetsLevelUpRepository::ReloadShownPet() {
-  // The server may have levelled the pet up, and taken the crystals, all the same.
-  co_await PetStorageRepository::Instance->GetPetStorageData();
-  co_await UserInforRepository::Instance->GetUserInfor();
+  // The server may have levelled the pet up, and taken the crystals, all the same. The player has been told.
+  co_await PetStorageRepository::Instance->ResetPetStorageQuietly();
+  co_await UserInforRepository::Instance->GetUserInfor(true);
   if (PetinformationManager::Instance) PetinformationManager::Instance->ShowPetInformation();
 }
 

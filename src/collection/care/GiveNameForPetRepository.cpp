@@ -28,8 +28,7 @@ Routine GiveNameForPetRepository::SendName(std::string petName) {
   const auto reply = co_await Post<GiveNameForPetRespone>(
       Query(urlGiveNameForPet).Add("petUserId", petUserID->text).AddEscaped("petName", petName));
   // Whatever came back, the reloaded list brings the server's name into the field.
-  PetStorageRepository::Instance->GetPetStorage();
-  if (reply && reply->IsOk()) co_return;
+  if (reply && reply->IsOk()) co_return PetStorageRepository::Instance->GetPetStorage();
   // Until then the field shows the name that the pet had.
   if (nameOfPet->text == petName) nameOfPet->text = oldName;
   if (!reply) {
@@ -38,6 +37,8 @@ Routine GiveNameForPetRepository::SendName(std::string petName) {
   } else if (reply->IsError()) {
     claimStatusPopup->OpenLocalized("Change name failed");
   }
+  // The player has been told.
+  PetStorageRepository::Instance->GetPetStorageQuietly();
 }
 
 }  // namespace wyldra

@@ -27,7 +27,7 @@ Routine TrapClaimedRepository::ClaimedTrap(int logTrapId, bool claimByDiamond) {
     // wallet are to be what it holds.
     GiveBack(logTrapId);
     TrapListRepository::Instance->ShowTrapsAsServerHolds();
-    UserInforRepository::Instance->GetUserInformation();
+    UserInforRepository::Instance->GetUserInformationQuietly();
     co_return;
   }
   Log::Info(reply.response.text);
