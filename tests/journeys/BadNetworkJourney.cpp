@@ -9,6 +9,7 @@
 #include "support/FailureRoads.h"
 #include "support/HubSteps.h"
 #include "support/Journey.h"
+#include "support/PlaySteps.h"
 #include "support/RewardSteps.h"
 #include "support/ShopSteps.h"
 #include "support/TrapSteps.h"
@@ -43,6 +44,13 @@ const Action kActions[] = {
      [](TestPlayer& player) { player.Tap("BuyItemButton"); }},
     {"a gift code", [](Sandbox& sandbox) { SignInAsGuest(sandbox.player); },
      [](TestPlayer& player) { RedeemGiftCode(player, "WELCOME"); }},
+    {"a level-up in the play scene",
+     [](Sandbox& sandbox) {
+       SignInAsGuest(sandbox.player);
+       EnterPlayScene(sandbox.player);
+       sandbox.player.TapWhenReady("OpenInforPopUp");
+     },
+     [](TestPlayer& player) { player.TapWhenReady("LevelUpPet"); }},
     {"a trap thrown",
      [](Sandbox& sandbox) {
        SignInAsGuest(sandbox.player);
