@@ -46,7 +46,7 @@ void PetsLevelUpRepository::PetLevelUp() {
 }
 
 Routine PetsLevelUpRepository::GetPetsLevelUp(bool hasCrystals) {
-  const bool answered = co_await Request(PetinformationManager::Instance->petUserID->text, nullptr);
+  const bool answered = co_await Request(PetinformationManager::Instance->petUserID->text);
   if (!answered) {
     co_await ReloadShownPet();
     co_return;
@@ -59,11 +59,15 @@ Routine PetsLevelUpRepository::GetPetsLevelUp(bool hasCrystals) {
 }
 
 Routine PetsLevelUpRepository::PWPgetPetsLevelUp() {
-  const bool answered = co_await Request(PetIsPlaying::instance->id, kServerError);
+  const bool answered = co_await Request(PetIsPlaying::instance->id);
   if (!answered) {
     // The server may have levelled the pet up all the same: these reloads bring its figures to the panel.
-    if (UserInforRwpRepository::Instance) UserInforRwpRepository::Instance->GetUserInforPWP();
-    if (PetStorageRepository::Instance) PetStorageRepository::Instance->ResetPetStorage();
+    // The player has been told.
+    if (UserInforRwpRepository::Instance) {
+      UserInforRwpRepository::Instance->KeepQuietUntilAnswered();
+      UserInforRwpRepository::Instance->GetUserInforPWP();
+    }
+    if (PetStorageRepository::Instance) co_await PetStorageRepository::Instance->ResetPetStorageQuietly();
     co_return;
   }
   if (reponses.IsOk()) {
@@ -74,11 +78,11 @@ Routine PetsLevelUpRepository::PWPgetPetsLevelUp() {
   }
 }
 
-Task<bool> PetsLevelUpRepository::Request(std::string petUserId, const char* failureMessage) {
+Task<bool> PetsLevelUpRepository::Request(std::string petUserId) {
   const auto reply = co_await Post<PetLevelUpResponse>(Query(urlPetLevelUp).Add("petId", petUserId));
   if (!reply) {
     reply.ReportFailure("Pet level-up failed");
-    reply.TellFailure(claimStatusPopup, failureMessage);
+    reply.TellFailure(claimStatusPopup);
     co_return false;
   }
   reponses = *reply;
@@ -86,9 +90,9 @@ Task<bool> PetsLevelUpRepository::Request(std::string petUserId, const char* fai
 }
 
 Task<void> PetsLevelUpRepository::ReloadShownPet() {
-  // The server may have levelled the pet up, and taken the crystals, all the same.
-  co_await PetStorageRepository::Instance->GetPetStorageData();
-  co_await UserInforRepository::Instance->GetUserInfor();
+  // The server may have levelled the pet up, and taken the crystals, all the same. The player has been told.
+  co_await PetStorageRepository::Instance->ResetPetStorageQuietly();
+  co_await UserInforRepository::Instance->GetUserInfor(true);
   if (PetinformationManager::Instance) PetinformationManager::Instance->ShowPetInformation();
 }
 

@@ -31,7 +31,7 @@ class PetsLevelUpRepository : public RepositoryBase {
  private:
   Routine GetPetsLevelUp(bool hasCrystals);
   /// Whether a readable reply came, which is then in `reponses`; if not, the player has been told.
-  Task<bool> Request(std::string petUserId, const char* failureMessage);
+  Task<bool> Request(std::string petUserId);
   /// After a lost reply, reloads the pets and the player record and shows them in the popup.
   Task<void> ReloadShownPet();
 

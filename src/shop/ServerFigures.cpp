@@ -10,7 +10,7 @@
 namespace wyldra {
 
 Routine ShowServerFigures() {
-  if (UserInforRepository::Instance) UserInforRepository::Instance->GetUserInformation();
+  if (UserInforRepository::Instance) UserInforRepository::Instance->GetUserInformationQuietly();
   if (Scenes::ActiveName() != kCatchScene) co_return;
   const Ref<UseRingRepository> rings = FindByType<UseRingRepository>();
   const Ref<ItemRepository> inventory = ItemRepository::Instance;

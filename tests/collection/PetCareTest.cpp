@@ -6,6 +6,7 @@
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/GlobalControl.h"
 #include "core/player/UserInforRepository.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/InputField.h"
 
 namespace wyldra::test {
@@ -25,6 +26,17 @@ class PetCareTest : public CollectionFixture {
 
   const PetUsers pet = Owned()[3];
 };
+
+TEST_F(PetCareTest, NamingSaysWhatWentWrongInThePlayersLanguage) {
+  for (const int language : {1, 6}) {
+    Localization::Select(language);
+    player.Tap("GiveNameForPet");
+    NamePet(player, "");
+    ExpectMessage(Localization::Entry(kGuiMain, "The Pet Name field is required"));
+    NamePet(player, "  ");
+    ExpectMessage(Localization::Entry(kGuiMain, "Change name failed"));
+  }
+}
 
 TEST_F(PetCareTest, AnyNameReachesTheServerAsTypedAndStaysInsideItsLabels) {
   for (const std::string& name :

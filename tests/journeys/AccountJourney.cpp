@@ -13,6 +13,7 @@
 #include "platform/device/Files.h"
 #include "platform/scene/Runtime.h"
 #include "platform/text/Culture.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/InputField.h"
 #include "startup/settings/SoundManager.h"
 #include "support/CatchSteps.h"
@@ -478,6 +479,7 @@ TEST_F(AccountJourney, AHubWhoseServerHangsOrTalksRubbishKeepsItsStoredData) {
     player.Wait(0.5f);
     EXPECT_THAT(player.Texts(), testing::IsSupersetOf({name, std::string("1,000")}));
     EXPECT_TRUE(player.CanTap("OpenSettingsCanvas"));
+    EXPECT_FALSE(player.Sees("No pets yet")) << "the player's pets are on the server still";
   }
 }
 
@@ -516,6 +518,13 @@ TEST_F(AccountJourney, ProfileEditsReachTheServerAsTyped) {
   player.Type("old");
   player.Wait(0.5f);
   EXPECT_THAT(player.Network().Sent("UpdateProfile"), SizeIs(4));
+}
+
+TEST_F(AccountJourney, AProfileChangeIsConfirmedInThePlayersLanguage) {
+  SignInAsGuest(player);
+  Localization::Select(6);
+  player.Tap("OpenUserProfilePopUp");
+  EditProfile("ChangeAge", 0, "31", Localization::Entry(kGuiMain, "Age has been changed successfully!!").c_str());
 }
 
 TEST_F(AccountJourney, AProfileChangeThatIsNotSavedIsToldAndTheFieldsShowWhatTheServerHolds) {

@@ -150,7 +150,8 @@ TEST_F(CollectionJourney, APlaySceneLevelUpWhoseReplyIsLostShowsWhatTheServerDid
   player.TapWhenReady("OpenInforPopUp");
   player.WaitForText("Crystals: 20");
   player.TapWhenReady("LevelUpPet");
-  player.WaitForText(kServerError);
+  // A lost reply is the network's failure, in the play scene as in the hub.
+  player.WaitForText(kNetworkError);
   player.Wait(0.5f);
   player.Tap("ClosePopUp");
   player.WaitUntil([] { return PetIsPlaying::instance->level == 2; });

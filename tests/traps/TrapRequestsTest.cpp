@@ -1,6 +1,7 @@
 #include "core/Texts.h"
 #include "core/player/GamePlayerPrefs.h"
 #include "core/player/UserInforRepository.h"
+#include "platform/text/Localization.h"
 #include "support/TrapJourney.h"
 
 namespace wyldra::test {
@@ -45,6 +46,12 @@ TEST_F(TrapRequestsTest, AnUnreportedTrapCountsDownItsOwnTimeAndCannotBeBought) 
   TapPlacedTrap(player, "ActiveFlashTrap");
   player.Tap("ClaimTrapByDiamond");
   player.WaitForText("Can't collect traps right now!");
+
+  CloseMessage();
+  Localization::Select(1);
+  TapPlacedTrap(player, "ActiveFlashTrap");
+  player.Tap("ClaimTrapByDiamond");
+  player.WaitForText(Localization::Entry(kGuiMain, "Can't collect traps right now!"));
 }
 
 TEST_F(TrapRequestsTest, ARefusedInventoryDoesNotStopTheNextReport) {

@@ -18,7 +18,7 @@ void GiveNameForPetRepository::GiveNameForPet() {
   if (!CommitEdit(nameOfPet)) return;
   if (nameOfPet->text.empty()) {
     nameOfPet->text = nameBeforeEdit;
-    return claimStatusPopup->OpenPopUp("The Pet Name field is required");
+    return claimStatusPopup->OpenLocalized("The Pet Name field is required");
   }
   StartRoutine(SendName(nameOfPet->text));
 }
@@ -28,16 +28,17 @@ Routine GiveNameForPetRepository::SendName(std::string petName) {
   const auto reply = co_await Post<GiveNameForPetRespone>(
       Query(urlGiveNameForPet).Add("petUserId", petUserID->text).AddEscaped("petName", petName));
   // Whatever came back, the reloaded list brings the server's name into the field.
-  PetStorageRepository::Instance->GetPetStorage();
-  if (reply && reply->IsOk()) co_return;
+  if (reply && reply->IsOk()) co_return PetStorageRepository::Instance->GetPetStorage();
   // Until then the field shows the name that the pet had.
   if (nameOfPet->text == petName) nameOfPet->text = oldName;
   if (!reply) {
     reply.ReportFailure("Naming the pet failed");
     reply.TellFailure(claimStatusPopup);
   } else if (reply->IsError()) {
-    claimStatusPopup->OpenPopUp("Change name failed");
+    claimStatusPopup->OpenLocalized("Change name failed");
   }
+  // The player has been told.
+  PetStorageRepository::Instance->GetPetStorageQuietly();
 }
 
 }  // namespace wyldra

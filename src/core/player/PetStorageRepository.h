@@ -28,6 +28,8 @@ class PetStorageRepository : public RepositoryBase {
   /// The same reload after a failure that the player has been told of: it tells of none of its own. Whether
   /// the list came.
   Task<bool> ResetPetStorageQuietly() { return Load(Telling::Nothing, petInfo); }
+  /// The hub's reload after a failure that the player has been told of.
+  void GetPetStorageQuietly() { StartRoutine(ReloadQuietly(nullptr)); }
 
   void Awake() override { Instance = this; }
   void Start() override;

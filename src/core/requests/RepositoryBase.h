@@ -23,6 +23,10 @@ class RepositoryBase : public Component {
 
   WebRequest webRequest;
 
+  /// The next reads asked for until they come follow a failure that the player has been told of: they tell
+  /// nothing of their own, until one of them is answered.
+  void KeepQuietUntilAnswered() { isToldFailing = true; }
+
  protected:
   enum class Verb { Get, Post, Put };
   enum class TokenCheck { Await, Skip };

@@ -24,7 +24,7 @@ Routine ClaimRepository::PostClaim() {
     TellRequestFailure(reply, "Claim", *claimStatusPopup);
     // The server may have granted the gift and lost only its reply.
     getLogRewardRepository->GetLogRewardWhenClaim();
-    UserInforRepository::Instance->GetUserInformation();
+    UserInforRepository::Instance->GetUserInformationQuietly();
     co_return;
   }
   reponses = *reply;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/Motion.h"
+#include "core/player/PetStorageRepository.h"
 #include "core/player/UserInforRepository.h"
 #include "core/popups/ButtonItemBonus.h"
 #include "core/records/Vocabulary.h"
@@ -91,9 +92,9 @@ void GiftCodePopupManager::OpenFailedPopUp() {
 void GiftCodePopupManager::OpenRequestFailure(const RawOutcome& outcome) {
   giftCodeLoading->SetActive(false);
   TellRequestFailure(outcome, "PostGiftCode", *claimStatusPopup);
-  // The server may have granted the code and lost only its reply.
-  StartRoutine(UserInforRepository::Instance->GetUserInfor());
-  onGranted.Raise();
+  // The server may have granted the code and lost only its reply. The player has been told.
+  UserInforRepository::Instance->GetUserInformationQuietly();
+  PetStorageRepository::Instance->GetPetStorageQuietly();
 }
 
 void GiftCodePopupManager::CloseFailedPopUp() { Close(notifyPopUp, notifyBackground); }

@@ -25,7 +25,7 @@ class GiftCodePopupManager : public Component {
   /// A row with a ButtonItemBonus.
   Template RewardButton;
   Ref<ClaimStatusPopup> claimStatusPopup;
-  /// Raised when a code may have brought something: with its reward, or when its reply was lost.
+  /// Raised when a code has brought its reward. After a lost reply the lists are read again quietly instead.
   Event<> onGranted;
 
   void OpenGiftcodePopup();

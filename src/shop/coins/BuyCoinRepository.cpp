@@ -20,7 +20,7 @@ Routine BuyCoinRepository::BuyCoin() {
     // The exchange may have gone through all the same.
     reply.ReportFailure("error");
     if (claimStatusPopup) claimStatusPopup->OpenPopUp(reply.FailureMessage());
-    UserInforRepository::Instance->GetUserInformation();
+    UserInforRepository::Instance->GetUserInformationQuietly();
     co_return;
   }
   response = *reply;

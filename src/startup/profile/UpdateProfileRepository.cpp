@@ -27,7 +27,7 @@ Routine ProfileRepository::Confirm(Task<Outcome<UserInforReponse>> request, cons
   UserInforRepository& holder = *UserInforRepository::Instance;
   if (reply.Accepted("error", claimStatusPopup)) {
     holder.GetUserInformation();
-    co_return claimStatusPopup->OpenPopUp(confirmation);
+    co_return claimStatusPopup->OpenLocalized(confirmation);
   }
   // What was typed was not saved, or not known to be: the fields show the record held, until the reload
   // brings the server's. The player has been told.

@@ -74,7 +74,7 @@ void ActiveTrapController::TrapClaimByDiamond() {
   TrapActiveSource->PlayOneShot(trapActiveSound);
   const int price = trapInfo.numDiamondToClaimNow;
   if (price == 0) {
-    claimStatusPopup->OpenPopUp(kCannotCollect);
+    claimStatusPopup->OpenLocalized(kCannotCollect);
   } else if (UserInforRepository::Instance->userInfor->diamond < price) {
     claimStatusPopup->OpenPopUp(kNotEnoughDiamond);
   } else {

@@ -27,7 +27,7 @@ Routine TrapClaimedRepository::ClaimedTrap(int logTrapId, bool claimByDiamond) {
     // wallet are to be what it holds.
     GiveBack(logTrapId);
     TrapListRepository::Instance->ShowTrapsAsServerHolds();
-    UserInforRepository::Instance->GetUserInformation();
+    UserInforRepository::Instance->GetUserInformationQuietly();
     co_return;
   }
   Log::Info(reply.response.text);
@@ -43,7 +43,11 @@ Routine TrapClaimedRepository::ClaimedTrap(int logTrapId, bool claimByDiamond) {
 
 void TrapClaimedRepository::ShowRefusal(int logTrapId) {
   placeTrapUI->CloseDummyPopUp();
-  claimStatusPopup->OpenPopUp(response.desc.empty() ? kCannotCollect : response.desc);
+  if (response.desc.empty()) {
+    claimStatusPopup->OpenLocalized(kCannotCollect);
+  } else {
+    claimStatusPopup->OpenPopUp(response.desc);
+  }
   GiveBack(logTrapId);
 }
 

@@ -29,11 +29,11 @@ Routine TrapListRepository::GetTrapList() {
   StandTraps();
 }
 
-Routine TrapListRepository::ReloadTrapList() { co_await Load(); }
+Routine TrapListRepository::ReloadTrapList() { co_await Load(claimStatusPopup); }
 
-Task<bool> TrapListRepository::Load() {
+Task<bool> TrapListRepository::Load(Ref<ClaimStatusPopup> tell) {
   const auto reply = co_await Get<TrapListResponse>(Query(urlTrapList));
-  if (!reply.Accepted("Trap List Error", claimStatusPopup)) co_return false;
+  if (!reply.Accepted("Trap List Error", tell)) co_return false;
   response = *reply;
   co_return true;
 }
@@ -56,7 +56,8 @@ void TrapListRepository::StandTrap(std::size_t i) {
 void TrapListRepository::ShowTrapsAsServerHolds() { StartRoutine(MatchTheServer()); }
 
 Routine TrapListRepository::MatchTheServer() {
-  if (!co_await Load()) co_return;
+  // It follows a failure that the player has been told of.
+  if (!co_await Load(nullptr)) co_return;
   std::set<int> held, standing;
   for (const LogTrap& record : response.data) held.insert(record.id);
   for (const Ref<ActiveTrapController>& trap : FindAllByType<ActiveTrapController>()) {

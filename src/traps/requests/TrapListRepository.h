@@ -26,8 +26,8 @@ class TrapListRepository : public RepositoryBase {
   void Start() override;
 
  private:
-  /// Tells whether the server gave its list.
-  Task<bool> Load();
+  /// Tells whether the server gave its list; a failure is told in `tell`, if one is given.
+  Task<bool> Load(Ref<ClaimStatusPopup> tell);
   void StandTraps();
   /// The record at that place in the list, at its spawn point.
   void StandTrap(std::size_t i);

@@ -25,6 +25,7 @@ Routine TrappingRepository::TrappingPet(Ref<GameObject> trap, int itemId, float 
     // The server may have set it all the same; if so, the list brings it back.
     if (trap) TakeBack(*trap);
     TrapListRepository::Instance->ShowTrapsAsServerHolds();
+    ItemTrapRepository::Instance->KeepQuietUntilAnswered();
   } else {
     response = *reply;
     if (!response.IsOk()) {
