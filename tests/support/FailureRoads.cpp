@@ -1,6 +1,7 @@
 #include "support/FailureRoads.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/Texts.h"
 #include "core/player/UserInforRepository.h"
@@ -43,7 +44,7 @@ void Arrange(TestPlayer& player, const std::string& path, Mishap mishap) {
   ScriptedNetwork& network = player.Network();
   switch (mishap) {
     case Mishap::RefusedWithReason:
-      network.Answer(path, std::string(R"({"code":"ERROR","desc":")") + kRefusalReason + R"(","data":null})");
+      network.Answer(path, nlohmann::json{{"code", "ERROR"}, {"desc", kRefusalReason}, {"data", nullptr}}.dump());
       return;
     case Mishap::RefusedWithoutReason: network.Answer(path, R"({"code":"ERROR","desc":" ","data":null})"); return;
     case Mishap::ServerFailed: network.Fail(path, 500); return;
