@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <utility>
 
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
+#include "platform/input/Input.h"
 
 namespace wyldra {
 
@@ -42,7 +44,21 @@ void ClaimStatusPopup::OpenLocalized(const std::string& status, const char* tabl
 void ClaimStatusPopup::ClosePopUp() {
   Motion::Close(popUp, Motion::kQuickCloseSeconds);
   if (activeTrapController) activeTrapController->AllowTaps();
-  for (const std::function<void()>& reload : std::exchange(reloads, {})) reload();
+  std::vector<std::function<void()>> due = std::exchange(reloads, {});
+  if (due.empty()) return;
+  // Offline, a reload's token check would bring the no-internet message straight back: it waits for the line.
+  if (!Input::IsInternetReachable()) {
+    const bool isWaiting = !reloadsWhenOnline.empty();
+    std::ranges::move(due, std::back_inserter(reloadsWhenOnline));
+    if (!isWaiting) StartRoutine(ReloadWhenOnline());
+    return;
+  }
+  for (const std::function<void()>& reload : due) reload();
+}
+
+Routine ClaimStatusPopup::ReloadWhenOnline() {
+  co_await WaitUntil([] { return Input::IsInternetReachable(); });
+  for (const std::function<void()>& reload : std::exchange(reloadsWhenOnline, {})) reload();
 }
 
 void ClaimStatusPopup::ReloadWhenClosed(std::function<void()> reload) { reloads.push_back(std::move(reload)); }

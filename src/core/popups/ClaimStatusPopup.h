@@ -35,12 +35,16 @@ class ClaimStatusPopup : public Component {
   void ClosePopUp();
   /// Runs `reload` once, when the player closes the message: a load that the scene made by itself and whose
   /// failure the message tells is tried again then, so that the screen comes to show what the server holds.
+  /// A message closed offline leaves the reload until the phone is online again.
   void ReloadWhenClosed(std::function<void()> reload);
 
   void Awake() override;
 
  private:
+  Routine ReloadWhenOnline();
+
   std::vector<std::function<void()>> reloads;
+  std::vector<std::function<void()>> reloadsWhenOnline;
 };
 
 }  // namespace wyldra
