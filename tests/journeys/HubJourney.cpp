@@ -158,10 +158,18 @@ TEST_F(HubJourney, AMessageClosedOfflineStaysClosedAndTheHubReloadsOnceOnline) {
   player.Wait(3);
   EXPECT_FALSE(player.Sees("No internet connection")) << "the message came back as it was closed";
 
+  // Loads that fail again meanwhile are reloaded with the rest, once each.
+  for (int tries = 0; tries < 3; ++tries) UserInforRepository::Instance->GetUserInformation();
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(1);
+
   const std::size_t listsAsked = player.Network().Sent("/Pets/GetListPetOfUser").size();
+  const std::size_t recordsAsked = player.Network().Sent("/UserInfor/UserInfor").size();
   player.SetOffline(false);
-  player.Wait(3);
-  EXPECT_GT(player.Network().Sent("/Pets/GetListPetOfUser").size(), listsAsked);
+  // The second waits for the first's renewal of the token.
+  player.Wait(5);
+  EXPECT_EQ(player.Network().Sent("/Pets/GetListPetOfUser").size(), listsAsked + 1);
+  EXPECT_EQ(player.Network().Sent("/UserInfor/UserInfor").size(), recordsAsked + 1);
   EXPECT_FALSE(player.Sees("No internet connection"));
   EXPECT_EQ(PetStorageRepository::Instance->response.data.size(),
             player.AskServer("/Pets/GetListPetOfUser")["data"].size());
