@@ -147,6 +147,35 @@ TEST_F(HubJourney, AfterAWonBattleTheHubShowsTheServersWalletFromItsFirstFrame) 
   EXPECT_GT(player.AskServer("/UserInfor/UserInfor")["data"]["gold"].get<double>(), goldBefore);
 }
 
+TEST_F(HubJourney, AMessageClosedOfflineStaysClosedAndTheHubReloadsOnceOnline) {
+  SignInAsGuest(player);
+  player.SetOffline(true);
+  player.Restart();
+  player.SetOffline(true);
+  player.WaitForScene(kMainScene);
+  player.WaitForText("No internet connection");
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("No internet connection")) << "the message came back as it was closed";
+
+  // Loads that fail again meanwhile are reloaded with the rest, once each.
+  for (int tries = 0; tries < 3; ++tries) UserInforRepository::Instance->GetUserInformation();
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(1);
+
+  const std::size_t listsAsked = player.Network().Sent("/Pets/GetListPetOfUser").size();
+  const std::size_t recordsAsked = player.Network().Sent("/UserInfor/UserInfor").size();
+  player.SetOffline(false);
+  // The second waits for the first's renewal of the token.
+  player.Wait(5);
+  EXPECT_EQ(player.Network().Sent("/Pets/GetListPetOfUser").size(), listsAsked + 1);
+  EXPECT_EQ(player.Network().Sent("/UserInfor/UserInfor").size(), recordsAsked + 1);
+  EXPECT_FALSE(player.Sees("No internet connection"));
+  EXPECT_EQ(PetStorageRepository::Instance->response.data.size(),
+            player.AskServer("/Pets/GetListPetOfUser")["data"].size());
+  EXPECT_THAT(WalletTexts(), testing::ElementsAreArray(ServersWallet()));
+}
+
 TEST_F(HubJourney, AWalletOutsideTheHubFollowsTheReloadedRecord) {
   SignInAsGuest(player);
   // A stored record that the server no longer agrees with, as after a reply that was lost.

@@ -392,6 +392,37 @@ TEST_F(Play, AChangeOfModeClearsTheHandAndFreesThePet) {
   EXPECT_EQ(CountOnServer("Apple"), 29);
 }
 
+/// The pet on show is of a species that this version of the game has no model for, so none stands in the
+/// scene.
+class PlayWithNoPetOnShow : public PlayJourney {
+ protected:
+  void SetUp() override {
+    EditWorld("species.json", [](nlohmann::json& species) {
+      nlohmann::json newer = species[0];
+      newer["id"] = 99;
+      newer["name"] = "Unicorn";
+      species.push_back(newer);
+    });
+    EditWorld("starter.json", [](nlohmann::json& starter) { starter["pets"][0]["species"] = "Unicorn"; });
+    PlayJourney::SetUp();
+  }
+};
+
+TEST_F(PlayWithNoPetOnShow, ALevelUpClosedWhileNoPetStandsLeavesTheSceneWorking) {
+  player.TapWhenReady("GoToPlayWithPetsScene");
+  player.WaitForScene(kPlayScene);
+  player.Wait(2);
+  ASSERT_FALSE(FindByTag(PlayTag::kPet));
+  // The pet has earned its level elsewhere: the server pays it.
+  player.Network().Answer("/PetUpGrade/PetsLevelUp",
+                          R"({"code":"OK","data":{"currentLevel":2,"bonus":{"gold":100}},"desc":""})", 1);
+  player.Tap("OpenInforPopUp");
+  player.TapWhenReady("LevelUpPet");
+  player.TapWhenReady("CloseReward");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("LEVEL UP!"));
+}
+
 /// Every meal passes a growth milestone, whose bonus the server pays as it takes the meal.
 class Milestones : public PlayJourney {
  protected:

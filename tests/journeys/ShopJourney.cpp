@@ -33,6 +33,15 @@ class ShopJourney : public Journey {
     player.Wait(1);
   }
 
+  /// Watches the coin shop's advert, whose claim goes unanswered, and leaves it before the claim's retry.
+  void LeaveAnUnansweredAdvertClaim() {
+    Open("OpenIAPcanvas");
+    player.Network().Fail("/BonusAds", 0, 1);
+    player.Tap("ShowRewardedAd");
+    player.TapWhenReady("LeaveAdvert");
+    player.Wait(0.2f);
+  }
+
   void WaitForItemShop() {
     WaitForHub(player);
     player.WaitUntil([&] { return player.CanTap("CloseItemShopCanvas"); });
@@ -221,13 +230,25 @@ TEST_F(ShopJourney, AnAdvertClaimLeftBeforeItsRetryIsSentByTheNextSceneOrRunAndP
   EXPECT_TRUE(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims().empty());
 }
 
+TEST_F(ShopJourney, AKeptAdvertClaimSentOfflineAddsNoNetworkMessageToTheNoInternetOne) {
+  SignInAsGuest(player);
+  LeaveAnUnansweredAdvertClaim();
+  // The hub that opens offline sends the kept claim, in vain, while it says that there is no connection.
+  player.SetOffline(true);
+  player.Pause();
+  player.Resume();
+  player.WaitForScene(kMainScene);
+  player.WaitForText("No internet connection");
+  player.Wait(8);
+  player.TapWhenReady("ClosePopUp");
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(kNetworkError)) << "the player has been told already";
+  EXPECT_FALSE(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims().empty()) << "the claim still waits";
+}
+
 TEST_F(ShopJourney, AnAdvertClaimKeptForOnePlayerWaitsForThemWhileAnotherPlaysOnThePhone) {
   SignInAsGuest(player);
-  Open("OpenIAPcanvas");
-  player.Network().Fail("/BonusAds", 0, 1);
-  player.Tap("ShowRewardedAd");
-  player.TapWhenReady("LeaveAdvert");
-  player.Wait(0.2f);
+  LeaveAnUnansweredAdvertClaim();
   ASSERT_THAT(GamePlayerPrefs::getInstant().GetUnpaidAdvertClaims(), SizeIs(1));
 
   // Another player registers on the phone, and plays in the hub and in a scene with adverts of its own.

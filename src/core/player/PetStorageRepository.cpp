@@ -45,7 +45,7 @@ Task<bool> PetStorageRepository::Load(Telling telling, Ref<PetInformationPanel> 
 void PetStorageRepository::ReloadAfterMessage(const Ref<ClaimStatusPopup>& popup,
                                               const Ref<PetInformationPanel>& panelToRefresh) {
   if (!popup) return;
-  popup->ReloadWhenClosed([storage = Ref<PetStorageRepository>(this), panelToRefresh] {
+  popup->ReloadWhenClosed(this, [storage = Ref<PetStorageRepository>(this), panelToRefresh] {
     if (storage) storage->StartRoutine(storage->ReloadQuietly(panelToRefresh));
   });
 }

@@ -67,7 +67,7 @@ Routine UserInforRepository::GetUserInfor(bool untold) {
 
 void UserInforRepository::ReloadAfterMessage() {
   if (!claimStatusPopup) return;
-  claimStatusPopup->ReloadWhenClosed([holder = Ref<UserInforRepository>(this)] {
+  claimStatusPopup->ReloadWhenClosed(this, [holder = Ref<UserInforRepository>(this)] {
     if (holder) holder->GetUserInformationQuietly();
   });
 }

@@ -6,6 +6,7 @@
 
 #include "core/helpers/Labels.h"
 #include "core/helpers/Motion.h"
+#include "platform/input/Input.h"
 
 namespace wyldra {
 
@@ -42,9 +43,31 @@ void ClaimStatusPopup::OpenLocalized(const std::string& status, const char* tabl
 void ClaimStatusPopup::ClosePopUp() {
   Motion::Close(popUp, Motion::kQuickCloseSeconds);
   if (activeTrapController) activeTrapController->AllowTaps();
-  for (const std::function<void()>& reload : std::exchange(reloads, {})) reload();
+  std::vector<Reload> due = std::exchange(reloads, {});
+  if (due.empty()) return;
+  // Offline, a reload's token check would bring the no-internet message straight back: it waits for the line.
+  if (!Input::IsInternetReachable()) {
+    const bool isWaiting = !reloadsWhenOnline.empty();
+    for (Reload& reload : due) Add(reloadsWhenOnline, std::move(reload));
+    if (!isWaiting) StartRoutine(ReloadWhenOnline());
+    return;
+  }
+  for (const Reload& reload : due) reload.run();
 }
 
-void ClaimStatusPopup::ReloadWhenClosed(std::function<void()> reload) { reloads.push_back(std::move(reload)); }
+Routine ClaimStatusPopup::ReloadWhenOnline() {
+  co_await WaitUntil([] { return Input::IsInternetReachable(); });
+  for (const Reload& reload : std::exchange(reloadsWhenOnline, {})) reload.run();
+}
+
+void ClaimStatusPopup::ReloadWhenClosed(const void* owner, std::function<void()> reload) {
+  if (std::ranges::find(reloadsWhenOnline, owner, &Reload::owner) != reloadsWhenOnline.end()) return;
+  Add(reloads, {owner, std::move(reload)});
+}
+
+void ClaimStatusPopup::Add(std::vector<Reload>& list, Reload reload) {
+  // One reload brings the newest figures, however often the load failed before it.
+  if (std::ranges::find(list, reload.owner, &Reload::owner) == list.end()) list.push_back(std::move(reload));
+}
 
 }  // namespace wyldra

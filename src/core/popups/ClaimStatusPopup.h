@@ -35,12 +35,22 @@ class ClaimStatusPopup : public Component {
   void ClosePopUp();
   /// Runs `reload` once, when the player closes the message: a load that the scene made by itself and whose
   /// failure the message tells is tried again then, so that the screen comes to show what the server holds.
-  void ReloadWhenClosed(std::function<void()> reload);
+  /// A message closed offline leaves the reload until the phone is online again. A load of the same `owner`
+  /// that is waiting to be reloaded already is reloaded once.
+  void ReloadWhenClosed(const void* owner, std::function<void()> reload);
 
   void Awake() override;
 
  private:
-  std::vector<std::function<void()>> reloads;
+  struct Reload {
+    const void* owner;
+    std::function<void()> run;
+  };
+  static void Add(std::vector<Reload>& list, Reload reload);
+  Routine ReloadWhenOnline();
+
+  std::vector<Reload> reloads;
+  std::vector<Reload> reloadsWhenOnline;
 };
 
 }  // namespace wyldra

@@ -19,7 +19,7 @@ Routine AchievementRepository::GetAchievementList(bool untold) {
 }
 
 void AchievementRepository::ReloadAfterMessage() {
-  claimStatusPopup->ReloadWhenClosed([list = Ref<AchievementRepository>(this)] {
+  claimStatusPopup->ReloadWhenClosed(this, [list = Ref<AchievementRepository>(this)] {
     if (list) list->GetAchievementQuietly();
   });
 }

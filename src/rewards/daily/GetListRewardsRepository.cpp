@@ -19,7 +19,7 @@ Routine GetListRewardsRepository::GetListRewards(bool untold) {
 }
 
 void GetListRewardsRepository::ReloadAfterMessage() {
-  claimStatusPopup->ReloadWhenClosed([list = Ref<GetListRewardsRepository>(this)] {
+  claimStatusPopup->ReloadWhenClosed(this, [list = Ref<GetListRewardsRepository>(this)] {
     if (list) list->StartRoutine(list->GetListRewards(true));
   });
 }

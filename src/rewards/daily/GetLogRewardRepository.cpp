@@ -40,7 +40,7 @@ Routine GetLogRewardRepository::GetLogReward(bool isTold) {
       TellRequestFailure(reply, "GetLogReward", *claimStatusPopup);
     }
     // Once the player has closed the message, the log is asked for again, quietly.
-    claimStatusPopup->ReloadWhenClosed([log = Ref<GetLogRewardRepository>(this)] {
+    claimStatusPopup->ReloadWhenClosed(this, [log = Ref<GetLogRewardRepository>(this)] {
       if (log) log->GetLogRewardWhenClaim();
     });
   } else if (!reply) {

@@ -18,7 +18,7 @@ Routine EventRepository::ShowEvent(bool untold) {
   if (!reply.Accepted("error", untold ? nullptr : claimStatusPopup)) {
     // The day is not used up, so the events are asked for again when the player has closed the message.
     if (untold) co_return;
-    claimStatusPopup->ReloadWhenClosed([events = Ref<EventRepository>(this)] {
+    claimStatusPopup->ReloadWhenClosed(this, [events = Ref<EventRepository>(this)] {
       if (events) events->StartRoutine(events->ShowEvent(true));
     });
     co_return;

@@ -99,7 +99,10 @@ void BuildReward(const PlayScene& scene, PWPpetInformation& panel) {
   panel.goldIcon = art::Icon("gold");
   Button& close = popup.Action("CloseReward", "OK");
   close.onClick.Add(panel, &PWPpetInformation::CloseReward);
-  close.onClick.Add([] { FindOnPet<FloatingText>()->LevelUpFloating(); });
+  // A pet whose species has no model here does not stand in the scene, and has no words to float.
+  close.onClick.Add([] {
+    if (const Ref<FloatingText> words = FindOnPet<FloatingText>()) words->LevelUpFloating();
+  });
 }
 
 void BuildRefusal(const PlayScene& scene, PWPpetInformation& panel) {

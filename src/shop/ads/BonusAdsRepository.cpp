@@ -101,7 +101,8 @@ Routine BonusAdsRepository::BonusAdsAPI(Claim claim, bool resent) {
     const bool waitedLong = Time::Now() - sentAt >= kLongestQuietSeconds;
     if (!told && (waitedLong || attempt == kClaimAttempts)) {
       told = true;
-      Tell(reply.FailureMessage(), resent);
+      // Offline, the token check has said so already.
+      if (!(reply.offlineTold && reply.response.IsTransportError())) Tell(reply.FailureMessage(), resent);
     }
     if (attempt == kClaimAttempts) {
       co_await ShowServerFigures();
