@@ -25,6 +25,10 @@ class Probe : public RepositoryBase {
                                body);
   }
   Routine SignIn() { co_await PostWithoutTokenCheck<BaseReponse>(DeviceLoginQuery()); }
+  Routine AskAndTell(Ref<ClaimStatusPopup> popup) {
+    const auto reply = co_await Get<BaseReponse>(Query("/Probe"));
+    reply.Check("Probe", popup);
+  }
 
   int replies = 0;
   int failures = 0;
@@ -183,6 +187,31 @@ TEST_F(RequestTest, OfflineTheCheckerTellsThePlayerAndSparesTheToken) {
   EXPECT_EQ(Shown(popup), "No internet connection, please connect and try again!");
   EXPECT_EQ(probe.failures, 1);
   EXPECT_EQ(Prefs().GetAccessToken(), "yesterday's");
+}
+
+TEST_F(RequestTest, OfflineOnlyTheCheckerSpeaksButALineThatDropsOnTheWayIsToldAsTheNetwork) {
+  ClaimStatusPopup& popup = MakePopup();
+  auto& checker = Make<ChecksInternet>();
+  checker.claimStatusPopup = popup;
+  checker.localizeEvent = popup.localize;
+  bool& online = runtime.Get<InputSystem>().internetReachable;
+  const auto ask = [&] { probe.StartRoutine(probe.AskAndTell(popup)); };
+
+  online = false;
+  ask();
+  Run();
+  EXPECT_EQ(Shown(popup), "No internet connection, please connect and try again!");
+  popup.ClosePopUp();
+  Run();
+  EXPECT_EQ(Shown(popup), "");
+
+  online = true;
+  network.Hold("/Probe");
+  ask();
+  Run();
+  online = false;
+  Run();
+  EXPECT_EQ(Shown(popup), kNetworkError);
 }
 
 }  // namespace

@@ -21,18 +21,14 @@ std::string RepositoryBase::HOST_BASE() {
 
 Task<RawOutcome> RepositoryBase::Send(Verb verb, Query query, RequestBody body, TokenCheck check) {
   if (check == TokenCheck::Await) co_await WebRequest::CheckAndGetNewAccessToken();
+  // The token check has told the player when there is no connection; a line that drops later has not.
+  const bool offlineTold = check == TokenCheck::Await && !Input::IsInternetReachable();
   if (verb == Verb::Get) webRequest.Get(query.Url());
   if (verb == Verb::Post) webRequest.Post(query.Url(), body);
   if (verb == Verb::Put) webRequest.Put(query.Url(), body);
   HttpResponse response = co_await Http::Send(webRequest.LastRequest());
-  // The token check tells the player when there is no connection.
-  const bool offlineTold = check == TokenCheck::Await && !Input::IsInternetReachable();
   co_return RawOutcome(std::move(response), offlineTold);
 }
-
-}  // namespace wyldra
-
-namespace wyldra {
 
 Task<void> RepositoryBase::PauseBeforeRetry() {
   co_await WaitUntil([] { return Input::IsInternetReachable(); });
