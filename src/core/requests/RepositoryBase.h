@@ -52,21 +52,27 @@ class RepositoryBase : public Component {
   /// Before a request is sent again whose reply the screen cannot do without: until the phone is online, and
   /// then some seconds, so that a server in trouble is not pressed.
   static Task<void> PauseBeforeRetry();
-  /// Asks until the server gives the reply, for a screen that cannot do without it. The first failure is told
-  /// in `tell`; the later tries, after PauseBeforeRetry, tell nothing, and neither do the other reads of this
-  /// repository until one of them is answered.
-  template <class Reply>
-  Task<Reply> GetUntilAccepted(Query query, const char* logLine, Ref<ClaimStatusPopup> tell) {
+  /// Asks until the server accepts, for a screen that cannot do without the reply: `ask` sends the request
+  /// afresh at each try. The first failure is told in `tell`; the later tries, after PauseBeforeRetry, tell
+  /// nothing, and neither do the other reads of this repository until one of them is answered.
+  template <class Reply, class Ask>
+  Task<Outcome<Reply>> UntilAccepted(Ask ask, const char* logLine, Ref<ClaimStatusPopup> tell) {
     while (true) {
       const Ref<ClaimStatusPopup> popup = isToldFailing ? Ref<ClaimStatusPopup>() : tell;
-      const Outcome<Reply> reply = co_await Get<Reply>(query);
+      Outcome<Reply> reply = co_await ask();
       if (reply.Accepted(logLine, popup)) {
         isToldFailing = false;
-        co_return *reply;
+        co_return reply;
       }
       isToldFailing = true;
       co_await PauseBeforeRetry();
     }
+  }
+  template <class Reply>
+  Task<Reply> GetUntilAccepted(Query query, const char* logLine, Ref<ClaimStatusPopup> tell) {
+    const auto ask = [this, &query] { return Get<Reply>(query); };
+    const Outcome<Reply> reply = co_await UntilAccepted<Reply>(ask, logLine, std::move(tell));
+    co_return *reply;
   }
 
   /// The routine itself, for an endpoint whose reply is not read.
