@@ -12,8 +12,9 @@ namespace wyldra {
 /// Base of every server feature. Its one request routine awaits the token check, sends with the standard
 /// headers and reads the reply; PetStorageRepository shows how a repository uses it.
 ///
-/// Await into a local of its own, and keep `?:` and braced records out of that statement: g++ 12 miscompiles
-/// their temporaries. A Query chain is safe there.
+/// Await into a local of its own, and keep `?:`, braced records and lambdas out of that statement: g++ 12
+/// miscompiles their temporaries (a lambda that captures a Query by copy frees it twice). A Query chain is
+/// safe there.
 class RepositoryBase : public Component {
  public:
   static constexpr int GAME_TYPE = 1;
