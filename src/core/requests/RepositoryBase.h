@@ -13,7 +13,7 @@ namespace wyldra {
 /// headers and reads the reply; PetStorageRepository shows how a repository uses it.
 ///
 /// Await into a local of its own, and keep `?:`, braced records and lambdas out of that statement: g++ 12
-/// miscompiles their temporaries (a lambda that captures a Query by copy frees it twice). A Query chain is
+/// miscompiles their temporaries (a lambda made there to send a Query ended in a bad free). A Query chain is
 /// safe there.
 class RepositoryBase : public Component {
  public:
